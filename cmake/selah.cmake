@@ -1,0 +1,50 @@
+# Helpers shared by every directory's CMakeLists.txt.
+
+# selah_program(NAME src... LIBS lib...): a program of the package.
+function(selah_program name)
+  cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${P_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SELAH_PACKAGE_DIR})
+endfunction()
+
+# selah_test(NAME src... LIBS lib...): a GoogleTest executable, registered with ctest.
+# Tests find the built programs through SELAH_PACKAGE_DIR.
+function(selah_test name)
+  if(NOT SELAH_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${T_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    SELAH_PACKAGE_DIR="${SELAH_PACKAGE_DIR}"
+    SELAH_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30
+    PROPERTIES ENVIRONMENT "SELAH_PACKAGE_DIR=${SELAH_PACKAGE_DIR}")
+endfunction()
+
+# selah_bench(NAME src... LIBS lib...): a Google Benchmark executable (not a test).
+function(selah_bench name)
+  if(NOT SELAH_BENCH OR NOT TARGET benchmark::benchmark)
+    return()
+  endif()
+  cmake_parse_arguments(B "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${B_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE SELAH_PACKAGE_DIR="${SELAH_PACKAGE_DIR}")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
+
+# selah_fuzz(NAME src... LIBS lib...): a libFuzzer target, built only with SELAH_FUZZ (clang++).
+function(selah_fuzz name)
+  if(NOT SELAH_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${F_UNPARSED_ARGUMENTS})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+endfunction()
