@@ -1,0 +1,16 @@
+#pragma once
+// The PC character set (code page 437) in Unicode: 0 as a blank, 1-31 as
+// their PC glyphs, 127 as a house.
+
+#include <cstdint>
+#include <string>
+
+namespace pc {
+
+char32_t cp437ToUnicode(uint8_t c);
+// The UTF-8 bytes of the character (1 to 3 bytes).
+const std::string& cp437ToUtf8(uint8_t c);
+// The PC character for a Unicode code point, or 0 when it has none.
+uint8_t unicodeToCp437(char32_t u);
+
+}  // namespace pc

@@ -1,0 +1,115 @@
+#pragma once
+// DOS file services on POSIX. Programs keep DOS-style names (drive letter,
+// backslash, any case); these calls map them:
+//  - drive C: is the root of the file system; the current drive is C;
+//  - "/" is taken as "\";
+//  - each path component matches an existing entry case-insensitively
+//    (an exact match first); a new component keeps the case given;
+//  - a relative name is relative to the current directory.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pc::dos {
+
+// DOS error codes the programs report.
+enum Error : int {
+  kOk = 0,
+  kFileNotFound = 2,
+  kPathNotFound = 3,
+  kAccessDenied = 5,
+  kNotEnoughMemory = 8,
+  kWriteFault = 29,
+  kReadFault = 30,
+  kFileExists = 80,
+  kDiskFull = 112,
+};
+
+// The POSIX path a DOS name stands for (existing components matched).
+std::string hostPath(std::string_view dosName);
+// The DOS form of a POSIX path: "/home/ann/x.txt" -> "C:\home\ann\x.txt".
+std::string dosPath(std::string_view hostPath);
+
+char currentDrive();                  // always 'C'
+std::string currentDirectory();       // "\home\ann" (no drive, no trailing "\")
+bool changeDirectory(std::string_view dosName);
+// Where a swap file goes: the temporary directory (TMPDIR, else /tmp), DOS form.
+std::string swapDirectory();
+
+enum class Access { kRead, kWrite, kReadWrite };
+enum class Create {
+  kTruncate,   // make new or empty an existing file
+  kExclusive,  // fail with kFileExists when it exists
+};
+
+// An open file handle. Moves, closes on destruction.
+class File {
+ public:
+  File() = default;
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File();
+
+  static File open(std::string_view dosName, Access access);
+  // privateFile: readable by the owner only (mode 0600), for files that hold
+  // program memory.
+  static File create(std::string_view dosName, Create how = Create::kTruncate,
+                     bool privateFile = false);
+  // Opens a POSIX path as it stands (no name mapping).
+  static File openHost(const std::string& path, Access access);
+
+  bool isOpen() const { return fd_ >= 0; }
+  explicit operator bool() const { return isOpen(); }
+  Error error() const { return error_; }  // why open/create failed
+
+  // Bytes read or written (short at end of file or on a full disk); -1 on error.
+  long read(void* buffer, std::size_t count);
+  long write(const void* buffer, std::size_t count);
+  bool writeAll(std::string_view bytes);
+  enum class From { kStart, kCurrent, kEnd };
+  long long seek(long long offset, From from = From::kStart);  // -1 on error
+  long long size();
+  // Flushes to the disk (after this, a full disk has shown itself).
+  bool commit();
+  bool close();  // false when the final write-out failed
+
+ private:
+  File(int fd, Error error) : fd_(fd), error_(error) {}
+  int fd_ = -1;
+  Error error_ = kOk;
+};
+
+bool exists(std::string_view dosName);          // a file or a directory
+bool isDirectory(std::string_view dosName);
+bool isFile(std::string_view dosName);
+Error remove(std::string_view dosName);
+Error rename(std::string_view from, std::string_view to);
+// Replaces target with source in one step (both in one directory), keeping
+// target's permissions when it exists.
+Error replace(std::string_view source, std::string_view target);
+std::optional<long long> fileSize(std::string_view dosName);
+
+// Whole-file helpers.
+std::optional<std::string> readFile(std::string_view dosName);
+
+// Free bytes on the drive ('C', or 0 for the current drive).
+uint64_t freeSpace(char drive = 0);
+
+struct DirectoryEntry {
+  std::string name;  // as stored on disk
+  bool directory = false;
+  long long size = 0;
+  int64_t modified = 0;  // seconds since the epoch
+};
+// Entries of a directory ("" = current), without "." and "..".
+std::vector<DirectoryEntry> listDirectory(std::string_view dosName = "");
+
+// The environment.
+std::optional<std::string> environment(std::string_view name);
+
+}  // namespace pc::dos

@@ -1,0 +1,133 @@
+#include "machine.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "console.h"
+#include "machine_marker.h"
+#include "script_console.h"
+#include "state.h"
+#include "terminal/terminal_console.h"
+
+namespace pc {
+
+namespace detail {
+const char kMachineMarker[] = "\x01PC-MACHINE-ATTACHES-TO-PC_SHARED\x01";
+}
+
+namespace {
+
+std::unique_ptr<detail::Console> activeConsole;
+std::string name = "PC";
+std::string pendingOutput;
+bool shutDown = false;
+int failureStatus = 1;
+
+void writeStdout(std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = ::write(STDOUT_FILENO, text.data(), text.size());
+    if (n <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+void shutdownMachine() {
+  if (shutDown) return;
+  shutDown = true;
+  if (activeConsole) activeConsole->shutdown();
+  writeStdout(pendingOutput);
+  pendingOutput.clear();
+}
+
+std::string baseName(const char* path) {
+  std::string s = path ? path : "PC";
+  auto slash = s.find_last_of('/');
+  return slash == std::string::npos ? s : s.substr(slash + 1);
+}
+
+// A child started with PC_SHARED continues on its parent's machine.
+bool attachToParent() {
+  const char* shared = std::getenv("PC_SHARED");
+  if (shared == nullptr) return false;
+  const char* reason = nullptr;
+  if (detail::attachState(shared, &reason)) return true;
+  std::fprintf(stderr, "%s: %s; starting on a screen of its own\n", name.c_str(), reason);
+  unsetenv("PC_SHARED");
+  return false;
+}
+
+}  // namespace
+
+namespace detail {
+
+Console& console() {
+  if (!activeConsole) activeConsole = makeNullScriptConsole();
+  return *activeConsole;
+}
+
+void setConsole(std::unique_ptr<Console> console) {
+  activeConsole = std::move(console);
+  shutDown = false;
+}
+
+void setProgramName(std::string_view programName) { name = std::string(programName); }
+
+}  // namespace detail
+
+bool start(int argc, char** argv) {
+  // Keeps the marker in the binary however the linker trims.
+  asm volatile("" : : "r"(detail::kMachineMarker) : "memory");
+  name = baseName(argc > 0 ? argv[0] : nullptr);
+  bool attached = attachToParent();
+  std::string error;
+  std::unique_ptr<detail::Console> console;
+  if (std::getenv("PC_KEYS") != nullptr) {
+    console = detail::makeScriptConsoleFromEnvironment(attached, &error);
+    failureStatus = 2;
+  } else {
+    console = detail::makeTerminalConsole(attached, &error);
+    failureStatus = 1;
+  }
+  if (!console) {
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+    return false;
+  }
+  detail::setConsole(std::move(console));
+  std::atexit(shutdownMachine);
+  return true;
+}
+
+int startFailureStatus() { return failureStatus; }
+const std::string& programName() { return name; }
+
+void idle() { detail::console().idle(); }
+void delay(int ms) { detail::console().delay(ms); }
+
+void beep(int hz, int ms) {
+  (void)hz;
+  (void)ms;
+  ++detail::state().beeps;
+  detail::console().beep();
+}
+
+uint64_t ticks() { return detail::console().ticks(); }
+bool headless() { return detail::console().headless(); }
+void present() { detail::console().present(); }
+
+void consoleWrite(std::string_view text) {
+  if (activeConsole && !activeConsole->headless() && !shutDown) {
+    pendingOutput.append(text);
+  } else {
+    writeStdout(text);
+  }
+}
+
+void exit(int status) {
+  shutdownMachine();
+  std::exit(status);
+}
+
+}  // namespace pc

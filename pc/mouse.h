@@ -1,0 +1,32 @@
+#pragma once
+// The mouse driver: present only when the console has a mouse (a terminal
+// with mouse reporting, or a key script that holds mouse tokens). Positions
+// are text cells, 1-based.
+
+namespace pc {
+
+class Mouse {
+ public:
+  enum Button { kLeft = 0, kRight = 1 };
+
+  // Driver reset: true when a mouse is there. The terminal back end turns
+  // mouse reporting on at the first reset, so programs that never ask keep
+  // the terminal's own selection.
+  bool reset();
+  bool present() const;
+  void setPosition(int column, int row);
+  int column() const;
+  int row() const;
+  // Presses of the button since the last call (the driver's press count).
+  int takePresses(Button button);
+
+  // For console back ends.
+  void moveBy(int columns, int rows);
+  void moveTo(int column, int row);
+  void press(Button button);
+  void setAvailable(bool available);
+};
+
+Mouse& mouse();
+
+}  // namespace pc

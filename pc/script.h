@@ -1,0 +1,31 @@
+#pragma once
+// The key script of a headless run (PC_KEYS): parsed into steps.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "keyboard.h"
+
+namespace pc::detail {
+
+enum class MouseEvent { kUp, kDown, kLeft, kRight, kLeftButton, kRightButton, kBothButtons };
+
+struct ScriptStep {
+  enum class Kind { kKeys, kSnap, kLocks, kMouse };
+  Kind kind = Kind::kKeys;
+  std::vector<Key> keys;  // kKeys: one key, or a group typed at once
+  uint8_t locks = 0;      // kLocks
+  MouseEvent mouse = MouseEvent::kUp;
+};
+
+struct Script {
+  std::vector<ScriptStep> steps;
+  bool hasMouse = false;
+};
+
+// Parses a script; on a bad token returns false and names it in error.
+bool parseScript(std::string_view text, Script& script, std::string& error);
+
+}  // namespace pc::detail

@@ -1,0 +1,125 @@
+#include "script_run.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "keyboard.h"
+#include "script_console.h"
+#include "snapshot.h"
+#include "state.h"
+
+namespace pc::testing {
+namespace {
+
+std::string snapshotFile;
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+// Columns from..to (1-based) of a UTF-8 row.
+std::string utf8Columns(const std::string& row, int from, int to) {
+  std::string out;
+  int column = 0;
+  for (std::size_t i = 0; i < row.size();) {
+    std::size_t len = 1;
+    unsigned char c = static_cast<unsigned char>(row[i]);
+    if (c >= 0xF0) len = 4;
+    else if (c >= 0xE0) len = 3;
+    else if (c >= 0xC0) len = 2;
+    ++column;
+    if (column >= from && column <= to) out += row.substr(i, len);
+    i += len;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string Snapshot::text(int r, int from, int to) const { return utf8Columns(row(r), from, to); }
+
+uint8_t Snapshot::attribute(int column, int r) const {
+  const std::string& line = attributes.at(static_cast<std::size_t>(r - 1));
+  return static_cast<uint8_t>(std::stoi(line.substr(static_cast<std::size_t>(column - 1) * 2, 2), nullptr, 16));
+}
+
+bool isAttributeLine(const std::string& line) {
+  return line.size() == 160 && line.find_first_not_of("0123456789ABCDEF") == std::string::npos;
+}
+
+std::vector<Snapshot> readSnapshots(std::string_view fileText, bool withAttributes) {
+  std::vector<Snapshot> out;
+  std::istringstream in{std::string(fileText)};
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("=== ", 0) == 0) {
+      out.emplace_back();
+      out.back().header = line;
+    } else if (!out.empty()) {
+      out.back().rows.push_back(line);
+    }
+  }
+  // With attributes a block holds its rows, then as many attribute lines.
+  for (auto& s : out) {
+    std::size_t half = s.rows.size() / 2;
+    if (!withAttributes || s.rows.size() % 2 != 0 || !isAttributeLine(s.rows[half])) continue;
+    s.attributes.assign(s.rows.begin() + static_cast<long>(half), s.rows.end());
+    s.rows.resize(half);
+  }
+  return out;
+}
+
+ScriptRun::ScriptRun(std::string_view script, ScriptOptions options) {
+  detail::ScriptSettings settings;
+  std::string error;
+  if (!detail::parseScript(script, settings.script, error)) throw std::invalid_argument(error);
+  settings.scriptText = std::string(script);
+  char name[] = "/tmp/pc-snapshots-XXXXXX";
+  int fd = mkstemp(name);
+  if (fd < 0) throw std::runtime_error("cannot create a snapshot file");
+  ::close(fd);
+  snapshotFile = name;
+  settings.screenFile = snapshotFile;
+  settings.attributes = true;
+  settings.throwOnEnd = true;
+  detail::createState(options.mode, options.rows);
+  detail::setProgramName(options.programName);
+  detail::setConsole(detail::makeScriptConsole(std::move(settings)));
+}
+
+ScriptRun::~ScriptRun() {
+  detail::setConsole(detail::makeNullScriptConsole());
+  ::unlink(snapshotFile.c_str());
+}
+
+bool ScriptRun::runToEnd(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const ScriptEnded&) {
+    return true;
+  }
+  return false;
+}
+
+const std::vector<Snapshot>& ScriptRun::snapshots() const {
+  static std::vector<Snapshot> cache;
+  cache = readSnapshots(readAll(snapshotFile), true);
+  return cache;
+}
+
+Snapshot ScriptRun::screen() const {
+  auto text = detail::snapshotText(true, false);
+  auto all = readSnapshots(text, true);
+  return all.at(0);
+}
+
+int ScriptRun::beeps() const { return static_cast<int>(detail::state().beeps); }
+
+}  // namespace pc::testing

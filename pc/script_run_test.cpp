@@ -1,0 +1,61 @@
+#include "script_run.h"
+
+#include <gtest/gtest.h>
+
+#include "keyboard.h"
+#include "machine.h"
+#include "video.h"
+
+namespace {
+
+void writeText(int column, int row, std::string_view text, uint8_t attribute) {
+  for (char c : text) pc::video().put(column++, row, static_cast<uint8_t>(c), attribute);
+}
+
+TEST(ScriptRun, KeysArriveOnlyWhileTheProgramWaits) {
+  pc::testing::ScriptRun run(R"("ab" snap Enter)");
+  writeText(1, 1, "WAIT", 0x1F);
+  EXPECT_FALSE(pc::keyboard().ready());  // no type-ahead in the script
+  EXPECT_EQ(pc::keyboard().read(), (pc::Key{'a', 0x1E}));
+  EXPECT_EQ(pc::keyboard().read(), (pc::Key{'b', 0x30}));
+  writeText(1, 2, "SEEN", 0x07);
+  EXPECT_EQ(pc::keyboard().read(), (pc::Key{13, 0x1C}));
+  bool ranOut = run.runToEnd([] { pc::keyboard().read(); });
+  EXPECT_TRUE(ranOut);
+  auto snaps = run.snapshots();
+  ASSERT_EQ(snaps.size(), 2u);
+  EXPECT_EQ(snaps[0].text(1, 1, 4), "WAIT");
+  EXPECT_EQ(snaps[0].text(2, 1, 4), "SEEN");
+  EXPECT_EQ(snaps[0].attribute(1, 1), 0x1F);
+  EXPECT_EQ(snaps[0].rows.size(), 25u);
+  EXPECT_EQ(snaps[0].row(1).size(), 80u);
+}
+
+TEST(ScriptRun, GroupsAreTypeAhead) {
+  pc::testing::ScriptRun run("[F1 F10] Esc");
+  pc::idle();
+  EXPECT_EQ(pc::keyboard().read(), (pc::Key{0, 0x3B}));
+  EXPECT_TRUE(pc::keyboard().ready());
+  EXPECT_EQ(pc::keyboard().read(), (pc::Key{0, 0x44}));
+  EXPECT_EQ(pc::keyboard().read(), (pc::Key{27, 0x01}));
+}
+
+TEST(ScriptRun, HeaderShowsCursorAndBeeps) {
+  pc::testing::ScriptRun run("snap", {25, 3, "VERSCAN"});
+  pc::video().setCursor(58, 19);
+  pc::beep();
+  run.runToEnd([] { pc::keyboard().read(); });
+  EXPECT_EQ(run.snapshots().at(0).header, "=== VERSCAN cursor 19,58 shown beeps 1");
+  EXPECT_EQ(run.snapshots().at(1).header, "=== VERSCAN cursor 19,58 shown beeps 0");
+}
+
+TEST(ScriptRun, BadTokensAreNamed) {
+  try {
+    pc::testing::ScriptRun run("Enter Bogus");
+    FAIL();
+  } catch (const std::invalid_argument& e) {
+    EXPECT_NE(std::string(e.what()).find("Bogus"), std::string::npos);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// The machine state that a parent shares with the children it starts: the
+// screen, the BIOS data and the key script position. It lives in one shared
+// memory block whose descriptor children find in PC_SHARED.
+
+#include <cstdint>
+
+#include "keyboard.h"
+#include "video.h"
+
+namespace pc::detail {
+
+struct SharedState {
+  static constexpr uint32_t kMagic = 0x534C5743;  // "SLWC"
+  static constexpr uint32_t kVersion = 1;
+
+  uint32_t magic;
+  uint32_t version;
+  uint32_t size;
+
+  // Video
+  int32_t rows;
+  int32_t availableRows;
+  uint8_t mode;
+  uint8_t blink;
+  uint8_t cursorTop;
+  uint8_t cursorBottom;
+  int32_t cursorColumn;
+  int32_t cursorRow;
+
+  // Keyboard: a ring buffer, as the BIOS one is shared by every program.
+  uint8_t shiftFlags;
+  uint16_t keyHead;
+  uint16_t keyCount;
+  Key keys[Keyboard::kBufferSize];
+
+  // Mouse
+  uint8_t mouseAvailable;
+  uint8_t mouseReporting;  // a program has reset the driver
+  int32_t mouseColumn;
+  int32_t mouseRow;
+  int32_t presses[2];
+
+  // Script run
+  uint32_t scriptPosition;
+  uint32_t beeps;
+  uint32_t beepsAtSnapshot;
+  uint8_t scriptExhausted;
+  uint64_t virtualTicks;
+
+  // Terminal: set while a program of ours holds the terminal (raw mode,
+  // alternate screen), so a child of ours takes it over as it is.
+  uint8_t terminalHeld;
+
+  uint8_t video[Video::kMaxRows * Video::kRowBytes];
+};
+
+SharedState& state();
+
+// Creates a fresh block (and publishes it in PC_SHARED for children).
+void createState(uint8_t mode, int availableRows);
+// Attaches to the block named by PC_SHARED; false (with a reason) when that
+// is not a valid block.
+bool attachState(const char* value, const char** reason);
+
+}  // namespace pc::detail
