@@ -1,0 +1,31 @@
+#pragma once
+// The 66 books: each entry is its 12-character file name field (11
+// characters and a blank) whose first two characters are the book number.
+// Books 01 to 39 are the Old Testament, 40 to 66 the New.
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "verscan/screen/fixed_text.h"
+
+namespace verscan {
+
+using BookFileName = FixedText<12>;
+
+class BookTable {
+ public:
+  static constexpr int kBooks = 66;
+  static constexpr int kLastOldTestamentBook = 39;
+  static constexpr int kFirstNewTestamentBook = 40;
+
+  // Entry 1 to 66.
+  static const BookFileName& Entry(int number);
+  // The entry whose number is the two characters given, searched from entry 1.
+  static std::optional<int> Find(std::string_view twoCharacters);
+};
+
+// The display name of a book ("Genesis", "1 Samuel"), for the book screens.
+std::string_view BookName(int number);
+
+}  // namespace verscan
