@@ -1,0 +1,65 @@
+#pragma once
+// The whole text, held in memory, and its checks: every book, chapter and
+// verse exactly once and in order, whatever source it was read from.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bookmaker {
+
+// A fault in the input, found at an input line (numbered from 1).
+class InputError : public std::runtime_error {
+ public:
+  InputError(int line, const std::string& message) : std::runtime_error(message), line_(line) {}
+  int line() const { return line_; }
+
+ private:
+  int line_;
+};
+
+struct VerseRef {
+  int bookIndex;  // 0 to 65
+  int chapter;
+  int verse;
+  auto operator<=>(const VerseRef&) const = default;
+};
+
+// chapters[c - 1][v - 1] is the text of chapter c, verse v: printable ASCII
+// words separated by single blanks.
+struct BookText {
+  std::vector<std::vector<std::string>> chapters;
+};
+
+struct BibleText {
+  std::vector<BookText> books;  // in book table order
+};
+
+// How a source writes a reference, so that messages read like its input.
+using ReferenceWriter = std::string (*)(VerseRef);
+
+// Collects the verses of a source in input order, checking each as it comes.
+class TextBuilder {
+ public:
+  TextBuilder(int expectedVerses, ReferenceWriter writeReference);
+
+  // Throws InputError naming `line` when the verse is not the next one or its
+  // text cannot go into a book file.
+  void Add(int line, VerseRef ref, std::string_view text);
+  // Throws InputError when the text stops short (`lastLine` is the last line read).
+  BibleText Finish(int lastLine);
+
+ private:
+  bool FollowsLast(VerseRef ref) const;
+  void CheckOrder(int line, VerseRef ref) const;
+  std::string Normalized(int line, std::string_view text) const;
+
+  int expectedVerses_;
+  ReferenceWriter writeReference_;
+  BibleText text_;
+  VerseRef last_{};
+  int verses_ = 0;
+};
+
+}  // namespace bookmaker

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "book_table.h"
+#include "bookmaker_main.h"
+#include "kjv_source.h"
+#include "package_writer.h"
+#include "test_support/book_reader.h"
+#include "test_support/sample_text.h"
+#include "topic_tables.h"
+
+namespace bookmaker {
+namespace {
+namespace fs = std::filesystem;
+using testing::ReadVerse;
+
+class TempDir {
+ public:
+  TempDir() : path_(fs::temp_directory_path() / ("bookmaker-test-" + std::to_string(std::random_device{}()))) {
+    fs::create_directories(path_);
+  }
+  ~TempDir() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::set<std::string> Entries(const fs::path& directory) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+std::set<std::string> PackageFileNames() {
+  std::set<std::string> names;
+  for (const BookEntry& book : BookTable()) names.emplace(book.fileName);
+  for (const Topic& topic : Topics()) names.emplace(topic.fileName);
+  return names;
+}
+
+int RunBookmaker(const std::vector<std::string>& args, std::string& messages) {
+  std::ostringstream err;
+  const int status = BookmakerMain(args, err);
+  messages = err.str();
+  return status;
+}
+
+// The package directory holds the 68 files, every line is well formed, and
+// each book file reads back as exactly `expected[book]`.
+void ExpectPackage(const fs::path& directory, const std::vector<std::vector<ReadVerse>>& expected) {
+  EXPECT_EQ(Entries(directory), PackageFileNames());
+  size_t verses = 0, chapters = 0;
+  for (int book = 0; book < kBookCount; ++book) {
+    const std::string bytes = ReadFile(directory / BookTable()[book].fileName);
+    const testing::BookReading reading = testing::ReadBookFile(bytes);
+    EXPECT_EQ(reading.faults, std::vector<std::string>{}) << BookTable()[book].fileName;
+    EXPECT_EQ(reading.verses.size(), expected[book].size()) << BookTable()[book].fileName;
+    const auto [read, wanted] = std::mismatch(reading.verses.begin(), reading.verses.end(), expected[book].begin(),
+                                              expected[book].end());
+    if (read != reading.verses.end() && wanted != expected[book].end())
+      ADD_FAILURE() << BookTable()[book].fileName << ": read " << ::testing::PrintToString(*read) << "\nexpected "
+                    << ::testing::PrintToString(*wanted);
+    verses += reading.verses.size();
+    for (size_t at = bytes.find("\n....."); at != std::string::npos; at = bytes.find("\n.....", at + 1)) ++chapters;
+  }
+  EXPECT_EQ(verses, 31102u);
+  EXPECT_EQ(chapters, 1189u);
+  for (const Topic& topic : Topics())
+    EXPECT_EQ(testing::LineFaults(ReadFile(directory / topic.fileName)), std::vector<std::string>{});
+}
+
+TEST(Package, WholeSampleTextIntoTheDirectory) {
+  TempDir temp;
+  WriteFile(temp.path() / "input.txt", testing::KjvInput(testing::SampleVerses()));
+  const fs::path package = temp.path() / "package";
+  fs::create_directories(package / kScratchName);
+  WriteFile(package / kScratchName / "stale", "left by an interrupted run");
+  std::string messages;
+  ASSERT_EQ(RunBookmaker({"kjv", (temp.path() / "input.txt").string(), package.string()}, messages), 0);
+  EXPECT_EQ(messages, "");
+  std::vector<std::vector<ReadVerse>> expected;
+  for (int book = 0; book < kBookCount; ++book)
+    expected.push_back(testing::ExpectedVerses(book, testing::SampleBible().books[book]));
+  ExpectPackage(package, expected);
+}
+
+TEST(Package, BadInputLeavesTheDirectoryAsItWas) {
+  TempDir temp;
+  std::vector<testing::SampleVerse> verses = testing::SampleVerses();
+  const fs::path input = temp.path() / "input.txt";
+  std::string text = testing::KjvInput(verses);
+  text.replace(text.find("\nEzra1:1 ") + 1, 4, "Esra");
+  WriteFile(input, text);
+  const fs::path package = temp.path() / "package";
+  fs::create_directories(package);
+  WriteFile(package / "01-GENS.TXT", "earlier file");
+  std::string messages;
+  EXPECT_EQ(RunBookmaker({"kjv", input.string(), package.string()}, messages), 1);
+  int line = 1;
+  while (KjvReference(verses[line - 1].ref) != "Ezra1:1") ++line;
+  EXPECT_EQ(messages, "bookmaker: " + input.string() + ":" + std::to_string(line) +
+                          ": unknown book abbreviation \"Esra\"\n");
+  EXPECT_EQ(Entries(package), std::set<std::string>{"01-GENS.TXT"});
+  EXPECT_EQ(ReadFile(package / "01-GENS.TXT"), "earlier file");
+}
+
+TEST(Package, CommandLineFaults) {
+  TempDir temp;
+  const std::string input = (temp.path() / "input.txt").string();
+  std::string messages;
+  EXPECT_EQ(RunBookmaker({}, messages), 2);
+  EXPECT_TRUE(messages.starts_with("usage: bookmaker SOURCE INPUT DIRECTORY\n")) << messages;
+  EXPECT_NE(messages.find("  kjv  "), std::string::npos) << messages;
+
+  EXPECT_EQ(RunBookmaker({"web", input, temp.path().string()}, messages), 2);
+  EXPECT_TRUE(messages.starts_with("bookmaker: unknown source \"web\"\nusage:")) << messages;
+
+  EXPECT_EQ(RunBookmaker({"kjv", input, temp.path().string()}, messages), 1);
+  EXPECT_EQ(messages, "bookmaker: cannot read " + input + "\n");
+
+  // A directory that cannot be made.
+  WriteFile(input, testing::KjvInput(testing::SampleVerses()));
+  const fs::path notADirectory = temp.path() / "file";
+  WriteFile(notADirectory, "");
+  EXPECT_EQ(RunBookmaker({"kjv", input, (notADirectory / "package").string()}, messages), 1);
+  EXPECT_TRUE(messages.starts_with("bookmaker: cannot put the files into " + (notADirectory / "package").string()))
+      << messages;
+}
+
+// The real text, when the build found it: every verse of the input comes
+// back from the book files, blanks between words made single and trailing
+// blanks dropped.
+TEST(Package, RealKingJamesText) {
+#ifndef SELAH_KJV_TEXT
+  GTEST_SKIP() << "the King James text is not installed (apt-get install bible-kjv)";
+#else
+  const std::string input = ReadFile(SELAH_KJV_TEXT);
+  ASSERT_FALSE(input.empty()) << SELAH_KJV_TEXT;
+  const std::regex verseLine(R"(^(\d?[A-Za-z]+)(\d+):(\d+) (.*)$)");
+  const std::regex blanks(" +"), trailingBlanks(" +$");
+  std::vector<std::vector<ReadVerse>> expected;
+  std::string abbreviation;
+  std::istringstream lines(input);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(line, parts, verseLine)) << line;
+    if (parts[1] != abbreviation) expected.emplace_back();
+    abbreviation = parts[1];
+    const int book = static_cast<int>(expected.size()) - 1;
+    ASSERT_LT(book, kBookCount);
+    expected.back().push_back({std::string(BookTable()[book].title), ChapterLabel(book, std::stoi(parts[2])),
+                               parts[3], std::regex_replace(std::regex_replace(parts[4].str(), trailingBlanks, ""), blanks, " ")});
+  }
+  ASSERT_EQ(expected.size(), 66u);
+
+  TempDir temp;
+  std::string messages;
+  ASSERT_EQ(RunBookmaker({"kjv", SELAH_KJV_TEXT, temp.path().string()}, messages), 0) << messages;
+  ExpectPackage(temp.path(), expected);
+
+  const std::string genesis = ReadFile(temp.path() / "01-GENS.TXT");
+  EXPECT_TRUE(genesis.starts_with("BOOK             THE FIRST BOOK OF MOSES, CALLED GENESIS\r\n\r\n.....CHAPTER 1\r\n"
+                                  "    1 In the beginning God created the heaven and the earth.\r\n"));
+  EXPECT_NE(ReadFile(temp.path() / "19-PSLM.TXT").find("\r\n.....PSALM 119\r\n"), std::string::npos);
+  const std::string parables = ReadFile(temp.path() / "PARABLES.TXT");
+  EXPECT_NE(parables.find("::::: THE SOWER ::::"), std::string::npos);
+  EXPECT_NE(parables.find("CHAPTER 13  V:  3\r\n    3 And he spake many things unto them in parables"),
+            std::string::npos);
+#endif
+}
+
+}  // namespace
+}  // namespace bookmaker

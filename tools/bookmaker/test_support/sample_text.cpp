@@ -1,0 +1,86 @@
+#include "sample_text.h"
+
+#include <array>
+#include <string_view>
+
+#include "book_table.h"
+#include "kjv_source.h"
+
+namespace bookmaker::testing {
+namespace {
+
+constexpr int kGospelVerses = 60;  // room for every passage of the topic tables
+constexpr int kOtherVerses = 23;
+constexpr int kLongerChapters = 462;  // chapters outside the Gospels with one verse more
+
+bool IsGospel(int bookIndex) { return bookIndex >= 39 && bookIndex <= 42; }
+
+constexpr std::array<std::string_view, 16> kWords{
+    "And", "the", "LORD", "said", "unto", "Moses,", "a", "Mahershalalhashbaz", "BOOK", "of",
+    "generations;", ".....", "heaven", "earth.", "I", "righteousness:"};
+
+class Words {
+ public:
+  std::string Verse() {
+    const bool longVerse = Next() % 50 == 0;
+    const int count = longVerse ? 80 + static_cast<int>(Next() % 20) : 3 + static_cast<int>(Next() % 25);
+    std::string text;
+    bool lastWasMarker = false;
+    for (int i = 0; i < count; ++i) {
+      std::string_view word = kWords[Next() % kWords.size()];
+      // Two heading markers in a row could leave no place to break a line.
+      const bool marker = word == "BOOK" || word == ".....";
+      if (marker && lastWasMarker) word = "the";
+      lastWasMarker = word == "BOOK" || word == ".....";
+      if (!text.empty()) text += ' ';
+      text += word;
+    }
+    return text;
+  }
+
+ private:
+  unsigned Next() {
+    state_ = state_ * 1103515245u + 12345u;
+    return state_ >> 16;
+  }
+  unsigned state_ = 1;
+};
+
+}  // namespace
+
+const std::vector<SampleVerse>& SampleVerses() {
+  static const std::vector<SampleVerse> kVerses = [] {
+    std::vector<SampleVerse> verses;
+    Words words;
+    int otherChapters = 0;
+    for (int book = 0; book < kBookCount; ++book)
+      for (int chapter = 1; chapter <= BookTable()[book].chapters; ++chapter) {
+        const int count = IsGospel(book) ? kGospelVerses : kOtherVerses + (otherChapters++ < kLongerChapters);
+        for (int verse = 1; verse <= count; ++verse) verses.push_back({{book, chapter, verse}, words.Verse()});
+      }
+    return verses;
+  }();
+  return kVerses;
+}
+
+const BibleText& SampleBible() {
+  static const BibleText kBible = [] {
+    BibleText bible;
+    bible.books.resize(kBookCount);
+    for (const SampleVerse& verse : SampleVerses()) {
+      auto& chapters = bible.books[verse.ref.bookIndex].chapters;
+      chapters.resize(verse.ref.chapter);
+      chapters.back().push_back(verse.text);
+    }
+    return bible;
+  }();
+  return kBible;
+}
+
+std::string KjvInput(const std::vector<SampleVerse>& verses) {
+  std::string input;
+  for (const SampleVerse& verse : verses) input += KjvReference(verse.ref) + " " + verse.text + "\n";
+  return input;
+}
+
+}  // namespace bookmaker::testing

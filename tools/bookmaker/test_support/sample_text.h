@@ -1,0 +1,25 @@
+#pragma once
+// A made-up text with the full shape of the Bible (every book and chapter,
+// 31,102 verses), so that the whole conversion can be tested without the
+// real text. Verses vary in length, a few run over many lines, and the words
+// "BOOK" and "....." turn up where a line might begin.
+
+#include <string>
+#include <vector>
+
+#include "bible_text.h"
+
+namespace bookmaker::testing {
+
+struct SampleVerse {
+  VerseRef ref;
+  std::string text;
+};
+
+const std::vector<SampleVerse>& SampleVerses();
+const BibleText& SampleBible();
+
+// The verses as the King James source prints them, one a line.
+std::string KjvInput(const std::vector<SampleVerse>& verses);
+
+}  // namespace bookmaker::testing
