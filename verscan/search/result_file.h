@@ -1,0 +1,42 @@
+#pragma once
+// Writing the result file of a search: a header box naming the search words,
+// then every matching verse under its reference line. Lines go out without
+// their trailing blanks, each ended by CR LF.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "pc/dos.h"
+#include "result_file_name.h"
+
+namespace verscan {
+
+class ResultFile {
+ public:
+  // Creates the file named, never over an existing one: on a clash the
+  // number counts on and name follows it. False when no name could be made.
+  bool Create(const SearchWord& word1, DigitCounter<3>& number, ResultFileName& name);
+
+  void WriteHeader(const std::array<SearchWord, 3>& words, std::string_view modeWord);
+  void WriteLine(std::string_view line);
+
+  bool IsOpen() const { return file_.isOpen(); }
+  // True once a write has failed (a full disk, an I/O error).
+  bool Failed() const { return failed_; }
+  // Writes out what is pending and closes; false when anything written
+  // since Create did not reach the file.
+  bool Close();
+
+ private:
+  void Flush();
+
+  pc::dos::File file_;
+  std::string pending_;
+  bool failed_ = false;
+};
+
+// The seven header lines for words and mode word ("AND" or "OR ").
+std::array<std::string, 7> ResultHeader(const std::array<SearchWord, 3>& words, std::string_view modeWord);
+
+}  // namespace verscan

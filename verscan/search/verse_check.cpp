@@ -1,0 +1,81 @@
+#include "verse_check.h"
+
+#include <algorithm>
+
+namespace verscan {
+namespace {
+
+constexpr std::size_t kWordLength = SearchWord::kWidth;
+
+// A to Z for a letter of either case, 0 for any other character.
+constexpr std::array<char, 256> MakeLetterTable() {
+  std::array<char, 256> table{};
+  for (int c = 'A'; c <= 'Z'; ++c) {
+    table[static_cast<std::size_t>(c)] = static_cast<char>(c);
+    table[static_cast<std::size_t>(c - 'A' + 'a')] = static_cast<char>(c);
+  }
+  return table;
+}
+constexpr std::array<char, 256> kLetter = MakeLetterTable();
+
+char Fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+std::size_t Index(char c) { return static_cast<unsigned char>(c); }
+
+}  // namespace
+
+VerseCheck::VerseCheck(const std::array<SearchWord, 3>& words, SearchMode mode) : words_(words), mode_(mode) {
+  for (std::size_t w = 0; w < 3; ++w) used_[w] = !words_[w].isBlank();
+  firstCandidate_.fill(-1);
+  // Word 1's first character leads to words 1, 2 and 3, word 2's to 2 and 3,
+  // word 3's to 3 alone; filling from word 3 back lets the earlier word win.
+  for (int w = 2; w >= 0; --w) {
+    if (!used_[static_cast<std::size_t>(w)]) continue;
+    char first = words_[static_cast<std::size_t>(w)][0];
+    for (int c = 0; c < 256; ++c) {
+      if (Fold(static_cast<char>(c)) == first) firstCandidate_[static_cast<std::size_t>(c)] = static_cast<signed char>(w);
+    }
+  }
+}
+
+int VerseCheck::MatchLength(int w, const char* p, const char* end) const {
+  const SearchWord& word = words_[static_cast<std::size_t>(w)];
+  for (std::size_t i = 0;; ++i) {
+    char letter = p + i < end ? kLetter[Index(p[i])] : 0;
+    if (letter == 0) return i == kWordLength || word[i] == ' ' ? static_cast<int>(i) : -1;
+    if (i == kWordLength || word[i] != letter) return -1;
+  }
+}
+
+bool VerseCheck::Matches(std::string_view text, int scanLimit) const {
+  std::array<bool, 3> found{};
+  const char* const data = text.data();
+  const char* const end = data + text.size();
+  const std::size_t limit = std::min(static_cast<std::size_t>(std::max(scanLimit, 0)), text.size());
+  std::size_t p = 0;
+  while (p < limit) {
+    if (data[p] == ' ') {
+      ++p;
+      continue;
+    }
+    int matched = -1;
+    int length = -1;
+    for (int w = firstCandidate_[Index(data[p])]; w >= 0 && w < 3 && matched < 0; ++w) {
+      if (!used_[static_cast<std::size_t>(w)]) continue;
+      length = MatchLength(w, data + p, end);
+      if (length >= 0) matched = w;
+    }
+    if (matched >= 0) {
+      if (mode_ == SearchMode::Or) return true;
+      found[static_cast<std::size_t>(matched)] = true;
+      p += static_cast<std::size_t>(length) + 1;  // past the character that ended the word
+      continue;
+    }
+    ++p;
+    while (p < text.size() && data[p] != ' ') ++p;
+    ++p;
+  }
+  if (mode_ == SearchMode::Or) return false;
+  return found[0] && (found[1] || !used_[1]) && (found[2] || !used_[2]);
+}
+
+}  // namespace verscan

@@ -1,0 +1,110 @@
+#include "verse_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "verse_buffer.h"
+
+namespace verscan {
+namespace {
+
+struct Case {
+  const char* name;
+  std::array<const char*, 3> words;
+  SearchMode mode;
+  std::vector<std::string> lines;
+  bool matches;
+};
+
+VerseBuffer BufferOf(const std::vector<std::string>& lines) {
+  VerseBuffer buffer;
+  for (const std::string& line : lines) buffer.Append(BookLine(line));
+  return buffer;
+}
+
+bool Check(const std::array<const char*, 3>& words, SearchMode mode, const std::vector<std::string>& lines) {
+  VerseBuffer buffer = BufferOf(lines);
+  VerseCheck check({SearchWord(words[0]), SearchWord(words[1]), SearchWord(words[2])}, mode);
+  return check.Matches(buffer.Text(), buffer.ScanLimit());
+}
+
+constexpr SearchMode And = SearchMode::And;
+constexpr SearchMode Or = SearchMode::Or;
+
+const Case kCases[] = {
+    {"and_both_in_order", {"KING", "LORD", ""}, And, {"  1 the king and the lord"}, true},
+    {"and_both_reversed", {"KING", "LORD", ""}, And, {"  1 the LORD is King."}, true},
+    {"and_only_first", {"KING", "LORD", ""}, And, {"  1 the king alone"}, false},
+    {"and_only_second", {"KING", "LORD", ""}, And, {"  1 the lord alone"}, false},
+    {"or_first", {"KING", "LORD", ""}, Or, {"  1 the king alone"}, true},
+    {"or_second", {"KING", "LORD", ""}, Or, {"  1 the lord alone"}, true},
+    {"or_neither", {"KING", "LORD", ""}, Or, {"  1 the queen alone"}, false},
+    {"comma_ends_word", {"LORD", "", ""}, Or, {"  1 O LORD, hear"}, true},
+    {"apostrophe_ends_word", {"LORD", "", ""}, Or, {"  1 the LORD'S house"}, true},
+    {"lower_case_text", {"LORD", "", ""}, Or, {"  1 my lord"}, true},
+    {"plural_is_another_word", {"LORD", "", ""}, Or, {"  1 the LORDS of"}, false},
+    {"word_inside_token", {"LORD", "", ""}, Or, {"  1 an OVERLORD"}, false},
+    {"quote_before_word", {"LORD", "", ""}, Or, {"  1 said, \"LORD, help"}, false},
+    {"digit_in_search_word", {"LORD1", "", ""}, Or, {"  1 LORD1 LORD"}, false},
+    {"apostrophe_in_search_word", {"LORD'S", "", ""}, Or, {"  1 the LORD'S house"}, false},
+    {"two_words_in_field", {"LORD GOD", "", ""}, Or, {"  1 the LORD of hosts"}, true},
+    {"word3_with_word2_blank", {"KING", "", "LORD"}, And, {"  1 the king and the lord"}, true},
+    {"word3_missing_with_word2_blank", {"KING", "", "LORD"}, And, {"  1 the king only"}, false},
+    {"same_word_twice_never_matches", {"LORD", "LORD", ""}, And, {"  1 the LORD, the LORD"}, false},
+    {"word_across_lines", {"KING", "LORD", ""}, And, {"  1 the king", "and the LORD"}, true},
+    // A word that ends a matched word's token is tried at once; skipped
+    // tokens hide the rest of themselves.
+    {"after_matched_word_in_token", {"LORD", "KING", ""}, And, {"  1 LORD,KING"}, true},
+    {"after_skipped_token", {"KING", "", ""}, Or, {"  1 O,KING"}, false},
+    {"first_of_two_words_wins", {"KINGS", "KING", ""}, Or, {"  1 the KING"}, true},
+    {"twenty_letter_word", {"ABCDEFGHIJKLMNOPQRST", "", ""}, Or, {"  1 abcdefghijklmnopqrst."}, true},
+    {"twenty_one_letters", {"ABCDEFGHIJKLMNOPQRST", "", ""}, Or, {"  1 abcdefghijklmnopqrstu"}, false},
+    {"letter_in_column_80_joins_next_line",
+     {"LORD", "", ""},
+     Or,
+     {"  1" + std::string(73, ' ') + "LORD", "S of all"},
+     false},
+};
+
+class VerseCheckCase : public testing::TestWithParam<Case> {};
+
+TEST_P(VerseCheckCase, Decides) {
+  const Case& c = GetParam();
+  EXPECT_EQ(Check(c.words, c.mode, c.lines), c.matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, VerseCheckCase, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Lines 30 to the second-last of a long verse are gone: slot 30 holds the last.
+TEST(VerseCheck, LongVerseKeepsOnlyFirst29AndLastLine) {
+  std::vector<std::string> lines(35, "text of the verse");
+  lines[0] = "  1 start";
+  lines[31] = "the LORD hidden";
+  EXPECT_FALSE(Check({"LORD", "", ""}, Or, lines));
+  lines[34] = "the LORD last";
+  EXPECT_TRUE(Check({"LORD", "", ""}, Or, lines));
+  lines[34] = "text";
+  lines[28] = "the LORD in 29";
+  EXPECT_TRUE(Check({"LORD", "", ""}, Or, lines));
+}
+
+// A verse far beyond the four-digit character count is still scanned.
+TEST(VerseCheck, VerseOfManyLinesIsStillScanned) {
+  std::vector<std::string> lines(126, "more text");
+  lines[0] = "  1 the LORD";
+  EXPECT_TRUE(Check({"LORD", "", ""}, Or, lines));
+}
+
+TEST(VerseCheck, TextEndingInsideAWordOrTokenIsSafe) {
+  VerseCheck check({SearchWord("LORD"), SearchWord(""), SearchWord("")}, Or);
+  EXPECT_TRUE(check.Matches("LORD", 4));
+  EXPECT_FALSE(check.Matches("LOR", 3));
+  EXPECT_FALSE(check.Matches("xLORD", 5));
+  EXPECT_FALSE(check.Matches("", 10));
+}
+
+}  // namespace
+}  // namespace verscan
