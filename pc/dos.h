@@ -45,6 +45,8 @@ enum class Create {
   kExclusive,  // fail with kFileExists when it exists
 };
 
+class MappedFile;
+
 // An open file handle. Moves, closes on destruction.
 class File {
  public:
@@ -79,8 +81,35 @@ class File {
   bool close();  // false when the final write-out failed
 
  private:
+  friend class MappedFile;
   File(int fd, Error error) : fd_(fd), error_(error) {}
   int fd_ = -1;
+  Error error_ = kOk;
+};
+
+// A whole file mapped read-only into memory, for reading big files without
+// loading them. Moves, unmaps on destruction.
+class MappedFile {
+ public:
+  MappedFile() = default;
+  MappedFile(MappedFile&& other) noexcept;
+  MappedFile& operator=(MappedFile&& other) noexcept;
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile();
+
+  static MappedFile open(std::string_view dosName);
+
+  bool isOpen() const { return open_; }
+  explicit operator bool() const { return open_; }
+  Error error() const { return error_; }
+  std::string_view bytes() const { return {data_, size_}; }
+
+ private:
+  void release();
+  const char* data_ = nullptr;
+  std::size_t size_ = 0;
+  bool open_ = false;
   Error error_ = kOk;
 };
 

@@ -30,6 +30,14 @@ std::unordered_map<std::string, Key> buildTable() {
       {"ctrl-right", {0, 0x74}}, {"ctrl-end", {0, 0x75}},   {"ctrl-pgdn", {0, 0x76}},
       {"ctrl-home", {0, 0x77}},  {"ctrl-pgup", {0, 0x84}},  {"ctrl-backspace", {127, 0x0E}},
       {"ctrl-break", {0, 0x00}},
+      // Keys of the enhanced keyboard with Ctrl or Alt held.
+      {"ctrl-up", {0, 0x8D}},    {"ctrl-down", {0, 0x91}},  {"ctrl-ins", {0, 0x92}},
+      {"ctrl-del", {0, 0x93}},   {"ctrl-tab", {0, 0x94}},   {"ctrl-enter", {10, 0x1C}},
+      {"alt-up", {0, 0x98}},     {"alt-down", {0, 0xA0}},   {"alt-left", {0, 0x9B}},
+      {"alt-right", {0, 0x9D}},  {"alt-home", {0, 0x97}},   {"alt-end", {0, 0x9F}},
+      {"alt-pgup", {0, 0x99}},   {"alt-pgdn", {0, 0xA1}},   {"alt-ins", {0, 0xA2}},
+      {"alt-del", {0, 0xA3}},    {"alt-tab", {0, 0xA5}},    {"alt-enter", {0, 0x1C}},
+      {"alt-esc", {0, 0x01}},    {"alt-backspace", {0, 0x0E}},
   };
   for (int i = 0; i < 10; ++i) {
     std::string n = std::to_string(i + 1);
@@ -102,6 +110,36 @@ std::optional<Key> keyByName(std::string_view name) {
   auto it = table.find(lower(name));
   if (it == table.end()) return std::nullopt;
   return it->second;
+}
+
+std::optional<Key> ctrlKeyForCharacter(unsigned char c) {
+  if (std::isalpha(c) && c < 128) return Key{static_cast<uint8_t>(std::toupper(c) - 'A' + 1), letterScan(static_cast<char>(c))};
+  switch (c) {
+    case '2': case '@': case ' ': return Key{0, 0x03};
+    case '6': case '^': return Key{0x1E, 0x07};
+    case '-': case '_': return Key{0x1F, 0x0C};
+    case '[': case '{': return Key{0x1B, 0x1A};
+    case '\\': case '|': return Key{0x1C, 0x2B};
+    case ']': case '}': return Key{0x1D, 0x1B};
+    default: return std::nullopt;
+  }
+}
+
+std::optional<Key> altKeyForCharacter(unsigned char c) {
+  if (std::isalpha(c) && c < 128) return Key{0, letterScan(static_cast<char>(c))};
+  if (c >= '1' && c <= '9') return Key{0, static_cast<uint8_t>(0x77 + (c - '0'))};
+  switch (c) {
+    case '0': return Key{0, 0x81};
+    case '-': return Key{0, 0x82};
+    case '=': return Key{0, 0x83};
+    case 9: return Key{0, 0xA5};
+    default: {
+      // Other keys of the main block give their scan code with character 0.
+      uint8_t scan = punctuationScan(c);
+      if (scan == 0 || c == ' ') return std::nullopt;
+      return Key{0, scan};
+    }
+  }
 }
 
 Key keyForCharacter(unsigned char c) {

@@ -13,6 +13,10 @@ namespace pc::detail {
 std::optional<Key> keyByName(std::string_view name);
 // The key that types character c on a US keyboard (scan code 0 when none).
 Key keyForCharacter(unsigned char c);
+// The key a character's key gives with Ctrl or with Alt held, as the BIOS
+// translates it; nullopt when the PC gives no key for the combination.
+std::optional<Key> ctrlKeyForCharacter(unsigned char c);
+std::optional<Key> altKeyForCharacter(unsigned char c);
 // The scan code of a letter key (a-z or A-Z).
 uint8_t letterScan(char letter);
 

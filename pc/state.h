@@ -3,6 +3,8 @@
 // screen, the BIOS data and the key script position. It lives in one shared
 // memory block whose descriptor children find in PC_SHARED.
 
+#include <termios.h>
+
 #include <cstdint>
 
 #include "keyboard.h"
@@ -12,7 +14,7 @@ namespace pc::detail {
 
 struct SharedState {
   static constexpr uint32_t kMagic = 0x534C5743;  // "SLWC"
-  static constexpr uint32_t kVersion = 1;
+  static constexpr uint32_t kVersion = 2;
 
   uint32_t magic;
   uint32_t version;
@@ -51,9 +53,18 @@ struct SharedState {
   // Terminal: set while a program of ours holds the terminal (raw mode,
   // alternate screen), so a child of ours takes it over as it is.
   uint8_t terminalHeld;
+  // Which reporting modes the holder turned on (kTerminal... bits), and the
+  // terminal's own modes, so whoever gives the terminal away undoes them.
+  uint8_t terminalModes;
+  uint8_t cookedModesSaved;
+  termios cookedModes;
 
   uint8_t video[Video::kMaxRows * Video::kRowBytes];
 };
+
+constexpr uint8_t kTerminalMouse = 0x01;
+constexpr uint8_t kTerminalKitty = 0x02;
+constexpr uint8_t kTerminalModifyOtherKeys = 0x04;
 
 SharedState& state();
 

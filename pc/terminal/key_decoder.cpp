@@ -1,0 +1,450 @@
+#include "key_decoder.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "../cp437.h"
+#include "../key_names.h"
+
+namespace pc::detail {
+namespace {
+
+constexpr char kEsc = 0x1B;
+// Longer than any sequence a terminal sends us: the rest is noise.
+constexpr std::size_t kMaxSequence = 64;
+
+using Status = DecodedInput::Status;
+
+struct Modifiers {
+  bool shift = false;
+  bool alt = false;
+  bool ctrl = false;
+  uint8_t locks = 0;
+  bool locksReported = false;
+
+  uint8_t flags() const {
+    return static_cast<uint8_t>((shift ? shift::kLeftShift : 0) | (ctrl ? shift::kCtrl : 0) |
+                                (alt ? shift::kAlt : 0) | locks);
+  }
+};
+
+// The modifier parameter of xterm and kitty: 1 + a bit mask.
+Modifiers modifiersFromParameter(int parameter, bool kitty) {
+  Modifiers m;
+  int bits = parameter > 1 ? parameter - 1 : 0;
+  m.shift = bits & 1;
+  m.alt = bits & (2 | 8 | 32);  // Alt, Super and Meta all act as the PC's Alt
+  m.ctrl = bits & 4;
+  if (kitty) {
+    m.locksReported = true;
+    if (bits & 64) m.locks |= shift::kCapsLock;
+    if (bits & 128) m.locks |= shift::kNumLock;
+  }
+  return m;
+}
+
+DecodedInput ignored(std::size_t length) {
+  DecodedInput d;
+  d.status = Status::kIgnored;
+  d.length = length;
+  return d;
+}
+
+DecodedInput needsMore() {
+  DecodedInput d;
+  d.status = Status::kNeedsMore;
+  return d;
+}
+
+DecodedInput keyInput(std::size_t length, Key key, Modifiers m) {
+  DecodedInput d;
+  d.status = Status::kAccepted;
+  d.length = length;
+  d.isKey = true;
+  d.key = key;
+  d.shiftFlags = m.flags();
+  d.locksReported = m.locksReported;
+  return d;
+}
+
+DecodedInput optionalKey(std::size_t length, std::optional<Key> key, Modifiers m) {
+  return key ? keyInput(length, *key, m) : ignored(length);
+}
+
+// A key of the cursor and function block ("up", "f5" ...) with modifiers:
+// Alt before Ctrl before Shift, as the BIOS translates; a combination the
+// PC has no code for gives the plain key.
+std::optional<Key> namedKey(std::string_view base, Modifiers m) {
+  std::string name(base);
+  if (m.alt) {
+    if (auto k = keyByName("alt-" + name)) return k;
+  }
+  if (m.ctrl) {
+    if (auto k = keyByName("ctrl-" + name)) return k;
+  }
+  if (m.shift) {
+    if (auto k = keyByName("shift-" + name)) return k;
+  }
+  return keyByName(name);
+}
+
+// A character key with modifiers (kitty CSI u, modifyOtherKeys, ESC prefix).
+std::optional<Key> characterKey(int code, Modifiers m) {
+  switch (code) {
+    case 27: return namedKey("esc", m);
+    case 13: return namedKey("enter", m);
+    case 9: return m.shift && !m.alt && !m.ctrl ? keyByName("backtab") : namedKey("tab", m);
+    case 8:
+    case 127:
+      if (m.ctrl && !m.alt) return keyByName("ctrl-backspace");
+      return namedKey("backspace", m);
+    default: break;
+  }
+  if (code < 32 || code > 126) {
+    if (code < 128 || code > 0x10FFFF) return std::nullopt;
+    uint8_t c = unicodeToCp437(static_cast<char32_t>(code));
+    if (c == 0) return std::nullopt;
+    return Key{c, 0};
+  }
+  auto c = static_cast<unsigned char>(code);
+  if (m.alt) {
+    if (auto k = altKeyForCharacter(c)) return k;
+  }
+  if (m.ctrl) return ctrlKeyForCharacter(c);
+  if (m.shift && c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
+  return keyForCharacter(c);
+}
+
+// One byte that is not the start of a sequence.
+DecodedInput singleByte(unsigned char c, Modifiers m) {
+  if (c == 0x7F || c == 0x08) return optionalKey(1, namedKey("backspace", m), m);
+  if (c == 0x09 || c == 0x0D) return optionalKey(1, characterKey(c, m), m);
+  if (c == 0x00) {
+    m.ctrl = true;
+    return optionalKey(1, characterKey('2', m), m);
+  }
+  if (c < 0x20) {
+    static constexpr std::array<char, 4> kHigh = {'\\', ']', '^', '_'};
+    char base = c <= 0x1A ? static_cast<char>('a' + c - 1) : kHigh[c - 0x1C];
+    m.ctrl = true;
+    return optionalKey(1, characterKey(base, m), m);
+  }
+  return optionalKey(1, characterKey(c, m), m);
+}
+
+// A character in UTF-8 shown as its PC character.
+DecodedInput utf8Character(std::string_view bytes, bool noMoreComing, Modifiers m) {
+  auto lead = static_cast<unsigned char>(bytes[0]);
+  std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead <= 0xDF ? 2 : 0;
+  if (length == 0) return ignored(1);
+  if (bytes.size() < length) {
+    for (std::size_t i = 1; i < bytes.size(); ++i)
+      if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) return ignored(i);
+    return noMoreComing ? ignored(bytes.size()) : needsMore();
+  }
+  char32_t u = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+  for (std::size_t i = 1; i < length; ++i) {
+    auto b = static_cast<unsigned char>(bytes[i]);
+    if ((b & 0xC0) != 0x80) return ignored(i);
+    u = (u << 6) | (b & 0x3F);
+  }
+  uint8_t c = unicodeToCp437(u);
+  if (c == 0) return ignored(length);
+  m.alt = false;  // the PC has no Alt code for these
+  return keyInput(length, Key{c, 0}, m);
+}
+
+// The parts of a control sequence: ESC [ prefix? parameters intermediates final.
+struct ControlSequence {
+  char prefix = 0;  // '<', '?', '>' or '='
+  std::array<int, 4> params{};  // first sub-parameter of each; 0 when empty
+  std::array<int, 4> second{};  // second sub-parameter (kitty event type)
+  int count = 0;
+  bool intermediate = false;
+  char final = 0;
+  std::size_t length = 0;
+
+  int param(int i, int fallback) const { return i < count && params[i] != 0 ? params[i] : fallback; }
+};
+
+// Reads a CSI sequence starting at bytes[start] (just after "ESC [").
+// Returns Status kAccepted with seq filled, or kNeedsMore / kIgnored.
+Status readControlSequence(std::string_view bytes, std::size_t start, ControlSequence& seq) {
+  std::size_t i = start;
+  if (i < bytes.size() && (bytes[i] == '<' || bytes[i] == '?' || bytes[i] == '>' || bytes[i] == '=')) {
+    seq.prefix = bytes[i++];
+  }
+  int sub = 0;
+  bool any = false;
+  for (; i < bytes.size() && i < kMaxSequence; ++i) {
+    auto b = static_cast<unsigned char>(bytes[i]);
+    if (b >= '0' && b <= '9') {
+      int& target = sub == 0 ? seq.params[static_cast<std::size_t>(seq.count)] : seq.second[static_cast<std::size_t>(seq.count)];
+      if (sub <= 1 && target < 1000000) target = target * 10 + (b - '0');
+      any = true;
+    } else if (b == ':') {
+      ++sub;
+      any = true;
+    } else if (b == ';') {
+      if (seq.count < 3) ++seq.count;
+      sub = 0;
+      any = true;
+    } else if (b >= 0x20 && b <= 0x2F) {
+      seq.intermediate = true;
+    } else if (b >= 0x40 && b <= 0x7E) {
+      if (any) ++seq.count;
+      seq.final = static_cast<char>(b);
+      seq.length = i + 1;
+      return Status::kAccepted;
+    } else if (b >= 0x3C && b <= 0x3F) {
+      continue;  // a private marker inside: tolerated, meaningless to us
+    } else {
+      seq.length = i;  // a control byte breaks the sequence
+      return Status::kIgnored;
+    }
+  }
+  if (i >= kMaxSequence) {
+    seq.length = i;
+    return Status::kIgnored;
+  }
+  return Status::kNeedsMore;
+}
+
+// The keys of CSI n ~ (VT220 numbering, as xterm, tmux, screen and the
+// Linux console send them).
+std::optional<std::string_view> tildeKeyName(int n, TerminalFlavour flavour) {
+  switch (n) {
+    case 1: case 7: return "home";
+    case 2: return "ins";
+    case 3: return "del";
+    case 4: case 8: return "end";
+    case 5: return "pgup";
+    case 6: return "pgdn";
+    case 11: return "f1";
+    case 12: return "f2";
+    case 13: return "f3";
+    case 14: return "f4";
+    case 15: return "f5";
+    case 17: return "f6";
+    case 18: return "f7";
+    case 19: return "f8";
+    case 20: return "f9";
+    case 21: return "f10";
+    case 23: return "f11";
+    case 24: return "f12";
+    default: break;
+  }
+  // F13 and up are the shifted function keys, counted differently by rxvt.
+  static constexpr std::array<int, 8> kHigh = {25, 26, 28, 29, 31, 32, 33, 34};
+  static constexpr std::array<std::string_view, 10> kShifted = {
+      "shift-f1", "shift-f2", "shift-f3", "shift-f4", "shift-f5",
+      "shift-f6", "shift-f7", "shift-f8", "shift-f9", "shift-f10"};
+  for (std::size_t i = 0; i < kHigh.size(); ++i) {
+    if (kHigh[i] == n) return kShifted[flavour == TerminalFlavour::kRxvt ? i + 2 : i];
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string_view> letterKeyName(char final) {
+  switch (final) {
+    case 'A': return "up";
+    case 'B': return "down";
+    case 'C': return "right";
+    case 'D': return "left";
+    case 'H': return "home";
+    case 'F': return "end";
+    case 'P': return "f1";
+    case 'Q': return "f2";
+    case 'R': return "f3";
+    case 'S': return "f4";
+    default: return std::nullopt;
+  }
+}
+
+// rxvt's shifted (CSI a..d) and controlled (SS3 a..d) arrows.
+std::optional<std::string_view> rxvtArrowName(char final) {
+  switch (final) {
+    case 'a': return "up";
+    case 'b': return "down";
+    case 'c': return "right";
+    case 'd': return "left";
+    default: return std::nullopt;
+  }
+}
+
+DecodedInput mouseInput(const ControlSequence& seq) {
+  if (seq.count < 3) return ignored(seq.length);
+  int code = seq.params[0];
+  DecodedInput d;
+  d.status = Status::kAccepted;
+  d.length = seq.length;
+  d.isMouse = true;
+  d.mouse.column = seq.params[1];
+  d.mouse.row = seq.params[2];
+  bool motion = code & 32;
+  bool wheel = code & 64;
+  if (seq.final == 'M' && !motion && !wheel && (code & 3) != 3) {
+    d.mouse.button = code & 3;
+    d.mouse.press = true;
+  }
+  return d;
+}
+
+DecodedInput controlSequence(const ControlSequence& seq, Modifiers outer, TerminalFlavour flavour) {
+  auto merge = [&](Modifiers m) {
+    m.alt = m.alt || outer.alt;
+    return m;
+  };
+  if (seq.prefix == '<') return seq.final == 'M' || seq.final == 'm' ? mouseInput(seq) : ignored(seq.length);
+  if (seq.prefix == '?') {
+    DecodedInput d = ignored(seq.length);
+    if (seq.final == 'u') d.reply = TerminalReply::kKittyFlags;
+    if (seq.final == 'c') d.reply = TerminalReply::kDeviceAttributes;
+    return d;
+  }
+  if (seq.prefix != 0 || seq.intermediate) return ignored(seq.length);
+  switch (seq.final) {
+    case '~': {
+      if (seq.params[0] == 27 && seq.count >= 3) {  // modifyOtherKeys: CSI 27 ; mods ; code ~
+        Modifiers m = merge(modifiersFromParameter(seq.params[1], false));
+        return optionalKey(seq.length, characterKey(seq.params[2], m), m);
+      }
+      auto name = tildeKeyName(seq.params[0], flavour);
+      if (!name) return ignored(seq.length);
+      Modifiers m = merge(modifiersFromParameter(seq.param(1, 1), false));
+      return optionalKey(seq.length, namedKey(*name, m), m);
+    }
+    case '^':
+    case '$':
+    case '@': {  // rxvt: the modifier is the final byte
+      auto name = tildeKeyName(seq.params[0], flavour);
+      if (!name) return ignored(seq.length);
+      Modifiers m = outer;
+      m.ctrl = seq.final != '$';
+      m.shift = seq.final != '^';
+      return optionalKey(seq.length, namedKey(*name, m), m);
+    }
+    case 'u': {  // kitty: CSI code ; mods[:event] u
+      if (seq.count >= 2 && seq.second[1] == 3) return ignored(seq.length);  // a key release
+      Modifiers m = merge(modifiersFromParameter(seq.param(1, 1), true));
+      return optionalKey(seq.length, characterKey(seq.params[0], m), m);
+    }
+    case 'Z': {
+      Modifiers m = merge({});
+      m.shift = true;
+      return optionalKey(seq.length, keyByName("backtab"), m);
+    }
+    default: break;
+  }
+  if (auto name = letterKeyName(seq.final)) {
+    Modifiers m = merge(modifiersFromParameter(seq.param(1, 1), false));
+    return optionalKey(seq.length, namedKey(*name, m), m);
+  }
+  if (auto name = rxvtArrowName(seq.final)) {
+    Modifiers m = outer;
+    m.shift = true;
+    return optionalKey(seq.length, namedKey(*name, m), m);
+  }
+  return ignored(seq.length);
+}
+
+// SS3: ESC O [modifier digits] final.
+DecodedInput singleShift(std::string_view bytes, bool noMoreComing, Modifiers outer) {
+  std::size_t i = 2;
+  int modifier = 0;
+  while (i < bytes.size() && i < 8 && bytes[i] >= '0' && bytes[i] <= '9') modifier = modifier * 10 + (bytes[i++] - '0');
+  if (i >= bytes.size()) return noMoreComing ? ignored(bytes.size()) : needsMore();
+  char final = bytes[i];
+  std::size_t length = i + 1;
+  Modifiers m = modifiersFromParameter(modifier, false);
+  m.alt = m.alt || outer.alt;
+  if (auto name = letterKeyName(final)) return optionalKey(length, namedKey(*name, m), m);
+  if (auto name = rxvtArrowName(final)) {
+    m.ctrl = true;
+    return optionalKey(length, namedKey(*name, m), m);
+  }
+  // The numeric keypad in application mode.
+  static constexpr std::string_view kKeypad = "pqrstuvwxyjkmnoX";
+  static constexpr std::string_view kKeypadChars = "0123456789*+-./=";
+  if (final == 'M') return optionalKey(length, namedKey("enter", m), m);
+  if (auto at = kKeypad.find(final); at != std::string_view::npos)
+    return optionalKey(length, characterKey(kKeypadChars[at], m), m);
+  return ignored(length);
+}
+
+DecodedInput escapeSequence(std::string_view bytes, bool noMoreComing, TerminalFlavour flavour, Modifiers outer);
+
+// ESC followed by something: a sequence, or Alt with a key.
+DecodedInput afterEscape(std::string_view bytes, bool noMoreComing, TerminalFlavour flavour) {
+  Modifiers none;
+  if (bytes.size() == 1) return noMoreComing ? keyInput(1, *keyByName("esc"), none) : needsMore();
+  char next = bytes[1];
+  if (next == '[' || next == 'O') return escapeSequence(bytes, noMoreComing, flavour, none);
+  if (next == kEsc) {
+    // rxvt sends Alt with a sequence key as ESC before the sequence.
+    if (bytes.size() == 2 && !noMoreComing) return needsMore();
+    if (bytes.size() > 2 && (bytes[2] == '[' || bytes[2] == 'O')) {
+      Modifiers alt;
+      alt.alt = true;
+      DecodedInput inner = escapeSequence(bytes.substr(1), noMoreComing, flavour, alt);
+      if (inner.status != Status::kNeedsMore) inner.length += 1;
+      return inner;
+    }
+    return keyInput(1, *keyByName("esc"), none);  // Esc pressed twice
+  }
+  auto c = static_cast<unsigned char>(next);
+  if (c >= 0x80) return keyInput(1, *keyByName("esc"), none);
+  Modifiers alt;
+  alt.alt = true;
+  if (c > 0 && c < 0x20 && c != 0x08 && c != 0x09 && c != 0x0D) {
+    // Ctrl-Alt-letter: the BIOS gives the Alt code.
+    static constexpr std::array<char, 4> kHigh = {'\\', ']', '^', '_'};
+    char base = c <= 0x1A ? static_cast<char>('a' + c - 1) : kHigh[c - 0x1C];
+    alt.ctrl = true;
+    return optionalKey(2, characterKey(base, alt), alt);
+  }
+  DecodedInput d = singleByte(c, alt);
+  d.length = 2;
+  return d;
+}
+
+DecodedInput escapeSequence(std::string_view bytes, bool noMoreComing, TerminalFlavour flavour, Modifiers outer) {
+  if (bytes.size() == 2) {
+    if (!noMoreComing) return needsMore();
+    Modifiers alt = outer;
+    alt.alt = true;
+    return optionalKey(2, characterKey(bytes[1], alt), alt);
+  }
+  if (bytes[1] == 'O') return singleShift(bytes, noMoreComing, outer);
+  if (bytes[2] == '[') {  // the Linux console's F1-F5: ESC [ [ A..E
+    if (bytes.size() == 3) return noMoreComing ? ignored(3) : needsMore();
+    char c = bytes[3];
+    if (c < 'A' || c > 'E') return ignored(4);
+    std::string name = "f" + std::to_string(c - 'A' + 1);
+    return optionalKey(4, namedKey(name, outer), outer);
+  }
+  ControlSequence seq;
+  Status status = readControlSequence(bytes, 2, seq);
+  if (status == Status::kNeedsMore) return noMoreComing ? ignored(bytes.size()) : needsMore();
+  if (status == Status::kIgnored) return ignored(seq.length);
+  return controlSequence(seq, outer, flavour);
+}
+
+}  // namespace
+
+DecodedInput decodeInput(std::string_view bytes, bool noMoreComing, TerminalFlavour flavour) {
+  if (bytes.empty()) return needsMore();
+  auto c = static_cast<unsigned char>(bytes[0]);
+  if (c == kEsc) return afterEscape(bytes, noMoreComing, flavour);
+  if (c >= 0x80) return utf8Character(bytes, noMoreComing, {});
+  return singleByte(c, {});
+}
+
+TerminalFlavour flavourForTerm(std::string_view term) {
+  if (term.starts_with("rxvt")) return TerminalFlavour::kRxvt;
+  if (term == "linux" || term.starts_with("linux-")) return TerminalFlavour::kLinux;
+  return TerminalFlavour::kXterm;
+}
+
+}  // namespace pc::detail

@@ -1,0 +1,31 @@
+#pragma once
+// What the terminal can do, judged from the environment (TERM, NO_COLOR,
+// COLORTERM) and the user's choice of adapter (PC_VIDEO).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "key_decoder.h"
+
+namespace pc::detail {
+
+struct TerminalTraits {
+  bool hasColour = true;
+  bool mouse = true;            // SGR mouse reporting
+  bool cursorStyles = true;     // DECSCUSR cursor shapes
+  bool modifyOtherKeys = false; // xterm's extended key reports
+  TerminalFlavour flavour = TerminalFlavour::kXterm;
+  uint8_t videoMode = 3;        // the BIOS mode the machine starts in
+};
+
+struct TerminalEnvironment {
+  std::string_view term;
+  bool noColour = false;  // NO_COLOR set and not empty
+  std::string_view pcVideo;
+};
+
+// false with a message when PC_VIDEO holds something else than colour, mono or bw.
+bool traitsFor(const TerminalEnvironment& env, TerminalTraits& traits, std::string* error);
+
+}  // namespace pc::detail
