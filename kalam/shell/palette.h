@@ -1,11 +1,8 @@
 #pragma once
-// The editor's colours: a colour and a monochrome variant, and the engine
-// attribute sets made from them.
+// The editor's colours: a colour and a monochrome variant.
 
 #include <cstdint>
 #include <string_view>
-
-#include "kalam/engine/editor.h"
 
 namespace kalam {
 
@@ -28,8 +25,5 @@ constexpr EditorPalette kMonochromePalette{7, 0, 0, 15, 0, 0, 7, 0, 7};
 // The colour variant on a colour screen; the monochrome one on a monochrome
 // screen or when the option holds the letters BW (any case).
 EditorPalette ChoosePalette(bool colourScreen, std::string_view option);
-
-// Fills the engine's three attribute sets; the black-and-white set is fixed.
-void FillEngineAttributes(const EditorPalette& palette, ScreenSetup& screen);
 
 }  // namespace kalam

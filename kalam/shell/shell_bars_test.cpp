@@ -65,30 +65,13 @@ TEST_F(ShellBars, LockIndicator) {
   }
 }
 
-TEST(Palette, VariantsAndEngineAttributes) {
+TEST(Palette, Variants) {
   EXPECT_EQ(ChoosePalette(true, ""), kColourPalette);
   EXPECT_EQ(ChoosePalette(true, "bw"), kMonochromePalette);
   EXPECT_EQ(ChoosePalette(true, "/XBWX"), kMonochromePalette);
   EXPECT_EQ(ChoosePalette(true, "/B W"), kColourPalette);
   EXPECT_EQ(ChoosePalette(false, ""), kMonochromePalette);
 
-  ScreenSetup screen;
-  FillEngineAttributes(kColourPalette, screen);
-  for (const AttributeSet& set : {screen.monochrome, screen.colour}) {
-    EXPECT_EQ(set.text, 0x1E);
-    EXPECT_EQ(set.status, 0x40);
-    EXPECT_EQ(set.block, 0x70);
-    EXPECT_EQ(set.message, 0x4E);
-  }
-  EXPECT_EQ(screen.blackWhite.text, 0x0F);
-  EXPECT_EQ(screen.blackWhite.status, 0x70);
-  FillEngineAttributes(kMonochromePalette, screen);
-  for (const AttributeSet& set : {screen.monochrome, screen.blackWhite, screen.colour}) {
-    EXPECT_EQ(set.text, 0x0F);
-    EXPECT_EQ(set.status, 0x70);
-    EXPECT_EQ(set.block, 0x70);
-    EXPECT_EQ(set.message, 0x70);
-  }
 }
 
 }  // namespace
