@@ -51,7 +51,9 @@ int BookmakerMain(const std::vector<std::string>& args, std::ostream& err) {
   try {
     InstallFiles(directory, MakePackageFiles(source->read(*input)));
   } catch (const InputError& error) {
-    err << "bookmaker: " << inputPath << ":" << error.line() << ": " << error.what() << "\n";
+    err << "bookmaker: " << inputPath;
+    if (error.line() > 0) err << ":" << error.line();
+    err << ": " << error.what() << "\n";
     return kFailed;
   } catch (const LayoutError& error) {
     err << "bookmaker: " << error.what() << "\n";

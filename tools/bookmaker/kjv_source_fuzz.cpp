@@ -1,9 +1,12 @@
-// Outside bytes into the King James reader and, when they pass, the layout:
-// any fault must come out as InputError or LayoutError.
+// Outside bytes into the King James reader and, when they pass, the layout;
+// and the same bytes laid out as one verse. Any fault must come out as
+// InputError or LayoutError, and no laid-out line may reach column 80.
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "kjv_source.h"
 #include "package_files.h"
@@ -14,6 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     bookmaker::MakePackageFiles(bookmaker::ReadKjvText(input));
   } catch (const bookmaker::InputError&) {
+  } catch (const bookmaker::LayoutError&) {
+  }
+  try {
+    std::vector<std::string> lines;
+    bookmaker::AppendVerseLines(1, input, lines);
+    for (const std::string& line : lines)
+      if (line.size() > static_cast<size_t>(bookmaker::kLineWidth)) __builtin_trap();
   } catch (const bookmaker::LayoutError&) {
   }
   return 0;

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -135,6 +134,10 @@ TEST(Package, CommandLineFaults) {
   EXPECT_EQ(RunBookmaker({"kjv", input, temp.path().string()}, messages), 1);
   EXPECT_EQ(messages, "bookmaker: cannot read " + input + "\n");
 
+  WriteFile(input, "");
+  EXPECT_EQ(RunBookmaker({"kjv", input, temp.path().string()}, messages), 1);
+  EXPECT_EQ(messages, "bookmaker: " + input + ": the input holds no verses\n");
+
   // A directory that cannot be made.
   WriteFile(input, testing::KjvInput(testing::SampleVerses()));
   const fs::path notADirectory = temp.path() / "file";
@@ -153,20 +156,25 @@ TEST(Package, RealKingJamesText) {
 #else
   const std::string input = ReadFile(SELAH_KJV_TEXT);
   ASSERT_FALSE(input.empty()) << SELAH_KJV_TEXT;
-  const std::regex verseLine(R"(^(\d?[A-Za-z]+)(\d+):(\d+) (.*)$)");
-  const std::regex blanks(" +"), trailingBlanks(" +$");
   std::vector<std::vector<ReadVerse>> expected;
   std::string abbreviation;
   std::istringstream lines(input);
   for (std::string line; std::getline(lines, line);) {
-    std::smatch parts;
-    ASSERT_TRUE(std::regex_match(line, parts, verseLine)) << line;
-    if (parts[1] != abbreviation) expected.emplace_back();
-    abbreviation = parts[1];
+    // "Ge1:1 In the beginning": letters (after a leading digit), chapter, ':', verse, text.
+    const size_t chapterAt = line.find_first_of("0123456789", 1);
+    const size_t colon = line.find(':');
+    const size_t blank = line.find(' ');
+    ASSERT_TRUE(chapterAt < colon && colon < blank && blank != std::string::npos) << line;
+    if (line.substr(0, chapterAt) != abbreviation) expected.emplace_back();
+    abbreviation = line.substr(0, chapterAt);
     const int book = static_cast<int>(expected.size()) - 1;
     ASSERT_LT(book, kBookCount);
-    expected.back().push_back({std::string(BookTable()[book].title), ChapterLabel(book, std::stoi(parts[2])),
-                               parts[3], std::regex_replace(std::regex_replace(parts[4].str(), trailingBlanks, ""), blanks, " ")});
+    std::istringstream words(line.substr(blank + 1));
+    std::string text;
+    for (std::string word; words >> word;) text += (text.empty() ? "" : " ") + word;
+    expected.back().push_back({std::string(BookTable()[book].title),
+                               ChapterLabel(book, std::stoi(line.substr(chapterAt, colon - chapterAt))),
+                               line.substr(colon + 1, blank - colon - 1), text});
   }
   ASSERT_EQ(expected.size(), 66u);
 

@@ -1,5 +1,7 @@
 #include "topic_layout.h"
 
+#include <algorithm>
+
 #include "book_table.h"
 #include "verse_layout.h"
 

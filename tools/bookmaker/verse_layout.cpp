@@ -1,5 +1,7 @@
 #include "verse_layout.h"
 
+#include <algorithm>
+
 namespace bookmaker {
 namespace {
 
