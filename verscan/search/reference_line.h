@@ -13,6 +13,10 @@ namespace verscan {
 
 class ReferenceLine {
  public:
+  ReferenceLine() = default;
+  ReferenceLine(const FixedText<58>& title, const FixedText<12>& chapter, const FixedText<3>& verse)
+      : title_(title), chapter_(chapter), verse_(verse) {}
+
   // From a book heading: columns 18 to 75.
   void TakeBookTitle(const BookLine& heading) { title_.assign(heading.slice(17, 58)); }
   // From a chapter heading: columns 6 to 17.

@@ -1,0 +1,55 @@
+#include "progress_screen.h"
+
+#include "verscan/screen/counter_display.h"
+#include "verscan/screen/screen.h"
+#include "verscan/screen/screen_form.h"
+
+namespace verscan {
+
+void ShowBookBoxes(const VerscanState& state) {
+  ScreenForm form;
+  form.box(2, 5, 10, 75, BoxLine::Double)
+      .text(4, 6, "BOOK:")
+      .text(6, 6, "CHAPTER")
+      .text(8, 16, "SELAHWORD Search is now underway!", Look::Heading)
+      .box(19, 20, 24, 61)
+      .text(19, 34, "SEARCHING FOR", Look::Heading)
+      .text(21, 26, state.searchWords[0].view(), Look::Emphasis)
+      .text(22, 21, state.modeWord.view())
+      .text(22, 26, state.searchWords[1].view(), Look::Emphasis)
+      .text(23, 21, state.modeWord.view())
+      .text(23, 26, state.searchWords[2].view(), Look::Emphasis);
+  form.show();
+}
+
+void ShowBookTitle(const BookLine& heading) { ShowText(4, 12, heading.slice(17, 63), Look::Heading); }
+
+void ShowChapterLabel(std::string_view label) { ShowText(6, 6, label); }
+
+void ShowCountersBox(const VerscanState& state) {
+  ScreenForm form;
+  form.box(12, 9, 15, 72)
+      .text(13, 12, "Books searched so far...")
+      .text(13, 46, "Hit SpaceBar to STOP")
+      .text(14, 12, "Books left to search....")
+      .text(14, 46, "the search procedure!");
+  form.show();
+  ShowCounters(state);
+}
+
+void ShowCounters(const VerscanState& state) {
+  ShowText(13, 37, CounterText(state.booksSearched), Look::Emphasis);
+  ShowText(14, 37, CounterText(state.bookList.booksLeft), Look::Emphasis);
+}
+
+void ShowMatchCount(const VerscanState& state) {
+  ShowText(17, 24, "MATCHED ENTRIES:");
+  ShowText(17, 40, MatchCountText(state.matchCount), Look::Emphasis);
+}
+
+void ShowPausePrompt() {
+  ShowBlanks(12, 1, 320);
+  ShowText(14, 14, "Hit ENTER to continue. F10 to stop and use your results.", Look::Message);
+}
+
+}  // namespace verscan

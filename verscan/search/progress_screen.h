@@ -1,0 +1,26 @@
+#pragma once
+// The progress screen of a search run:
+//   rows 2-10   book box: the book's title and the chapter being read
+//   rows 12-15  counters box: books searched and books left
+//   row 17      the match count
+//   rows 19-24  SEARCHING FOR box: the words and the mode
+
+#include <string_view>
+
+#include "book_line.h"
+#include "verscan/shell/verscan_state.h"
+
+namespace verscan {
+
+void ShowBookBoxes(const VerscanState& state);
+// 63 characters of the book heading from its column 18.
+void ShowBookTitle(const BookLine& heading);
+void ShowChapterLabel(std::string_view label);
+// The counters with their box, or only the two counters.
+void ShowCountersBox(const VerscanState& state);
+void ShowCounters(const VerscanState& state);
+void ShowMatchCount(const VerscanState& state);
+// Rows 12 to 15 give way to the question of the pause.
+void ShowPausePrompt();
+
+}  // namespace verscan
