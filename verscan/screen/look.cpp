@@ -14,7 +14,6 @@ uint8_t AttributeOf(Look look) {
     case Look::Frame: return mono ? 0x07 : 0x03;
     case Look::Field: return mono ? 0x70 : 0x1F;
     case Look::Message: return mono ? 0x70 : 0x4F;
-    case Look::Backdrop: return mono ? 0x07 : 0x17;
   }
   return 0x07;
 }

@@ -13,7 +13,6 @@ enum class Look : uint8_t {
   Frame,     // box lines
   Field,     // input fields
   Message,   // one-line messages and prompts
-  Backdrop,  // the area behind painted screens
 };
 
 uint8_t AttributeOf(Look look);

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "command_lines.h"
+#include "pc/script_run.h"
+#include "printing.h"
+#include "review.h"
+#include "topic_screen.h"
+
+namespace verscan {
+namespace {
+
+namespace fs = std::filesystem;
+using pc::testing::ScriptRun;
+
+class SideScreens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = fs::current_path();
+    dir_ = fs::temp_directory_path() / ("verscan-outside-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+    setenv("LPT1", (dir_ / "printer.out").c_str(), 1);
+  }
+  void TearDown() override {
+    fs::current_path(home_);
+    fs::remove_all(dir_);
+    unsetenv("LPT1");
+  }
+  std::string printed() {
+    std::ifstream in(dir_ / "printer.out", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  fs::path home_, dir_;
+};
+
+TEST(CommandLines, ExactlyAsRun) {
+  FixedText<12> name("43-JOHN.TXT");
+  EXPECT_EQ(SeeCommand(name), "SEE  43-JOHN.TXT ");
+  EXPECT_EQ(ReviewSeeCommand(FixedText<12>("LOVE-001.TXS")), "SEE LOVE-001.TXS");
+  EXPECT_EQ(KalamCommand(FixedText<12>("LOVE-001.TXS")), "KALAM LOVE-001.TXS");
+  std::string choose = ChooseCommand();
+  EXPECT_EQ(choose.size(), 80u);
+  EXPECT_TRUE(choose.starts_with("choose /LTINDFHOX(*.EXE *.COM *.BAK *.BAT *.HLP ADISCTRL *.TXT *.DOC) "));
+  EXPECT_EQ(choose.find_last_not_of(' '), 68u);
+}
+
+TEST_F(SideScreens, PrintingFromTheDialog) {
+  std::ofstream("LOVE-001.TXS") << "first\r\nsecond\r\n";
+  ScriptRun run("snap Esc Enter Enter");
+  PrintResultFile(FixedText<12>("LOVE-001.TXS"));  // Esc at the prompt
+  EXPECT_EQ(run.snapshots().at(0).text(23, 18, 62), "HIT ENTER WHEN PRINTER READY OR ESC TO ABORT!");
+  EXPECT_EQ(run.snapshots().at(0).text(10, 15, 65), std::string(51, ' '));
+  EXPECT_EQ(printed(), "");
+  PrintResultFile(FixedText<12>("LOVE-001.TXS"));
+  PrintResultFile(FixedText<12>("LOVE-001.TXS"));
+  EXPECT_EQ(printed(), "\r\nfirst\r\nsecond\r\n\r\nfirst\r\nsecond\r\n");  // the same bytes each time
+  EXPECT_EQ(run.screen().row(23), std::string(80, ' '));
+}
+
+TEST_F(SideScreens, AMissingFilePrintsNothing) {
+  ScriptRun run("Enter");
+  PrintResultFile(FixedText<12>("PARABLES.TXT"));
+  EXPECT_FALSE(fs::exists(dir_ / "printer.out") && !printed().empty());
+}
+
+TEST_F(SideScreens, APrinterThatFailsIsReported) {
+  std::ofstream("LOVE-001.TXS") << "first\r\n";
+  setenv("LPT1", (dir_ / "no-such-dir" / "printer").c_str(), 1);
+  ScriptRun run("Enter snap Enter");
+  PrintResultFile(FixedText<12>("LOVE-001.TXS"));
+  EXPECT_EQ(run.snapshots().at(0).text(23, 18, 66), "PRINTING FAILED. CHECK THE PRINTER AND HIT ENTER.");
+  EXPECT_EQ(run.screen().row(23), std::string(80, ' '));
+}
+
+TEST_F(SideScreens, TopicKeys) {
+  struct Case {
+    const char* key;
+    const char* name;
+    bool chosen;
+  };
+  for (const Case& c : {Case{"F9", "PARABLES.TXT", true}, Case{"F10", "MIRACLES.TXT", true},
+                        Case{"Esc", "", false}, Case{"Enter", "", false}, Case{"F1", "", false}}) {
+    ScriptRun run(c.key);
+    VerscanState state;
+    state.matchCount.setValue(12);
+    state.resultFileName = "LOVE-001.TXS";
+    EXPECT_EQ(TopicScreen(state), c.chosen) << c.key;
+    EXPECT_EQ(state.resultFileName, c.name) << c.key;
+    EXPECT_TRUE(state.matchCount.isZero());
+  }
+}
+
+TEST_F(SideScreens, ReviewGuideLinesAreWrittenStraightIntoTheCells) {
+  ScriptRun run("");
+  VerscanState state;
+  ReviewFlow(state);  // no chooser here, so no answer either
+  auto screen = run.screen();
+  EXPECT_EQ(screen.text(1, 15, 66), "Use Arrow and Page Keys to Highlight the review File");
+  EXPECT_EQ(screen.text(2, 15, 66), "        that you need and hit the ENTER key         ");
+  EXPECT_EQ(screen.text(3, 15, 66), "  or  hit ESC to bypass prior Search Files review.  ");
+  EXPECT_EQ(screen.attribute(15, 1), 0x0F);
+  EXPECT_EQ(screen.attribute(66, 3), 0x0F);
+  EXPECT_TRUE(state.bookFileName.isBlank());
+}
+
+}  // namespace
+}  // namespace verscan

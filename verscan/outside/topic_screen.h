@@ -1,0 +1,16 @@
+#pragma once
+// The side screen for the two topic files, opened by 77 and F1.
+
+#include "verscan/shell/verscan_state.h"
+
+namespace verscan {
+
+inline constexpr std::string_view kParablesFile = "PARABLES.TXT";
+inline constexpr std::string_view kMiraclesFile = "MIRACLES.TXT";
+
+// Shows the topic screen and waits for a key. True when a topic file was
+// chosen: its name is then the result file name, with a match count of
+// zero, for the results dialog.
+bool TopicScreen(VerscanState& state);
+
+}  // namespace verscan

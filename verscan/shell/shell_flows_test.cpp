@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "pc/dos.h"
+#include "pc/script_run.h"
+#include "program_frame.h"
+
+namespace verscan {
+namespace {
+
+namespace fs = std::filesystem;
+using pc::testing::ScriptRun;
+using pc::testing::Snapshot;
+
+// A directory of small book files, current while the test runs.
+class ShellFlows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = fs::current_path();
+    dir_ = fs::temp_directory_path() / ("verscan-shell-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(home_);
+    fs::remove_all(dir_);
+    unsetenv("LPT1");
+  }
+  void write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
+  void writeBooks() {
+    write("01-GENS.TXT", "BOOK 01          GENESIS\r\n");
+    write("43-JOHN.TXT", "BOOK 43          JOHN\r\n");
+  }
+  std::string read(const std::string& name) {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  // Runs VERSCAN on the keys; true when it ended by itself.
+  bool run(ScriptRun& script) {
+    VerscanState state;
+    return !script.runToEnd([&] { RunVerscan(state); });
+  }
+
+  fs::path home_, dir_;
+};
+
+ScriptRun script(const std::string& keys) { return ScriptRun(keys, {25, 3, "VERSCAN"}); }
+
+bool showsBookScreen(const Snapshot& s, const char* testament) {
+  return s.row(1).find(std::string(testament) + " TESTAMENT BOOKS") != std::string::npos;
+}
+
+TEST_F(ShellFlows, WithoutGenesisTheNewTestamentComesFirst) {
+  ScriptRun keys = script("snap Esc");
+  EXPECT_TRUE(run(keys));
+  const Snapshot& first = keys.snapshots().at(0);
+  EXPECT_TRUE(showsBookScreen(first, "NEW"));
+  EXPECT_NE(first.text(7, 1, 80).find("43 John"), std::string::npos);
+  EXPECT_EQ(first.header, "=== VERSCAN cursor 18,3 shown beeps 0");
+  EXPECT_EQ(keys.screen().row(1), std::string(80, ' '));  // Esc clears the screen
+}
+
+TEST_F(ShellFlows, TestamentQuestion) {
+  writeBooks();
+  ScriptRun keys = script(R"(snap "xyz" Enter snap "Old" Enter snap "01,43" F8 snap Esc)");
+  EXPECT_TRUE(run(keys));
+  const auto& s = keys.snapshots();
+  EXPECT_EQ(s[0].text(19, 58, 60), "???");
+  EXPECT_EQ(s[0].header, "=== VERSCAN cursor 19,58 shown beeps 0");
+  EXPECT_NE(s[0].row(19).find("Testament?"), std::string::npos);
+  EXPECT_EQ(s[1].text(19, 58, 60), "???");
+  EXPECT_EQ(s[1].header, "=== VERSCAN cursor 19,58 shown beeps 1");
+  EXPECT_TRUE(showsBookScreen(s[2], "OLD"));
+  EXPECT_NE(s[2].row(7).find("19 Psalms"), std::string::npos);
+  EXPECT_TRUE(showsBookScreen(s[3], "NEW"));
+  EXPECT_EQ(s[3].text(18, 3, 44), std::string(42, ' '));
+}
+
+TEST_F(ShellFlows, EscOnTheQuestionEndsAtOnce) {
+  writeBooks();
+  ScriptRun keys = script("Esc");
+  EXPECT_TRUE(run(keys));
+  EXPECT_EQ(keys.screen().text(19, 58, 60), "???");  // not cleared
+}
+
+TEST_F(ShellFlows, ActionKeysOnAnEmptyFieldRemind) {
+  for (const char* key : {"F1", "F2", "PgDn", "Enter"}) {
+    ScriptRun keys = script(std::string(key) + " snap Enter snap Esc");
+    EXPECT_TRUE(run(keys));
+    const auto& s = keys.snapshots();
+    EXPECT_EQ(s[0].text(18, 3, 44), " Key Book # to use BEFORE the Action Key. ") << key;
+    EXPECT_EQ(s[0].text(20, 3, 44), "      Hit ENTER to Resume SELAHWORD.      ") << key;
+    EXPECT_EQ(s[0].header, "=== VERSCAN cursor 25,80 shown beeps 1") << key;
+    EXPECT_EQ(s[1].text(18, 3, 44), std::string(42, ' ')) << key;
+    EXPECT_EQ(s[1].text(20, 3, 44), std::string(42, ' ')) << key;
+  }
+}
+
+TEST_F(ShellFlows, KeysThatActOnAnEmptyField) {
+  // F8 switches, F9 reviews (no chooser here), F10 starts the help (not
+  // here either): each comes back to a painted book screen without a beep.
+  ScriptRun keys = script("F8 snap F9 snap F10 snap Esc");
+  EXPECT_TRUE(run(keys));
+  const auto& s = keys.snapshots();
+  EXPECT_TRUE(showsBookScreen(s[0], "OLD"));
+  EXPECT_TRUE(showsBookScreen(s[1], "OLD"));
+  EXPECT_TRUE(showsBookScreen(s[2], "OLD"));
+  EXPECT_EQ(keys.beeps(), 0);
+}
+
+TEST_F(ShellFlows, BadBookNumbersWithF1) {
+  for (const char* typed : {"67", "00", "5,", "ab"}) {
+    ScriptRun keys = script(std::string("\"") + typed + "\" F1 snap Enter snap Esc");
+    EXPECT_TRUE(run(keys));
+    const auto& s = keys.snapshots();
+    EXPECT_EQ(s[0].text(25, 10, 59), "BOOK # WRONG OR MISSING COMMA SEPARATOR. HIT ENTER") << typed;
+    EXPECT_EQ(s[1].row(25), std::string(80, ' '));
+    EXPECT_EQ(s[1].text(18, 3, 4), std::string(typed).substr(0, 2)) << "the field keeps what was typed";
+  }
+}
+
+TEST_F(ShellFlows, MissingBookToView) {
+  ScriptRun keys = script(R"("05" F1 snap Enter snap Esc)");
+  EXPECT_TRUE(run(keys));
+  const auto& s = keys.snapshots();
+  EXPECT_EQ(s[0].text(6, 20, 66), "THE BOOK YOU REQUEST IS NOT PRESENT. HIT ENTER.");
+  EXPECT_TRUE(showsBookScreen(s[1], "NEW"));
+  EXPECT_EQ(s[1].text(18, 3, 44), std::string(42, ' '));
+}
+
+TEST_F(ShellFlows, ViewingABookComesBackToAnEmptyField) {
+  writeBooks();
+  ScriptRun keys = script(R"("new" Enter "43" F1 snap Esc)");
+  EXPECT_TRUE(run(keys));
+  EXPECT_TRUE(showsBookScreen(keys.snapshots()[0], "NEW"));
+  EXPECT_EQ(keys.snapshots()[0].text(18, 3, 44), std::string(42, ' '));
+}
+
+TEST_F(ShellFlows, TopicScreenAndItsDialog) {
+  ScriptRun keys = script(R"("77,xx" F1 snap Esc snap F1 F9 snap Esc snap "77" F2 snap Enter Esc)");
+  EXPECT_TRUE(run(keys));
+  const auto& s = keys.snapshots();
+  EXPECT_EQ(s[0].text(7, 8, 75), "SELAHWORD has additional information files for you to View or Print.");
+  EXPECT_EQ(s[0].text(16, 28, 48), "Hit F9  for Parables.");
+  EXPECT_EQ(s[0].text(6, 5, 5), "╔");
+  EXPECT_EQ(s[0].text(19, 24, 24), "╚");
+  EXPECT_EQ(s[0].text(19, 52, 52), "╝");
+  EXPECT_TRUE(showsBookScreen(s[1], "NEW"));
+  EXPECT_EQ(s[1].text(18, 3, 7), "77,xx");
+  EXPECT_EQ(s[2].text(7, 15, 47), "Match total.............         ");
+  EXPECT_EQ(s[2].text(9, 15, 52), "File created called.....  PARABLES.TXT");
+  EXPECT_EQ(s[3].text(18, 3, 44), std::string(42, ' '));  // the dialog's Esc forgets everything
+  EXPECT_EQ(s[4].text(25, 10, 59), "BOOK # WRONG OR MISSING COMMA SEPARATOR. HIT ENTER");
+}
+
+TEST_F(ShellFlows, EntryScreen) {
+  writeBooks();
+  ScriptRun keys = script(R"("new" Enter "01,43" F2 snap Esc snap F2 F1 snap Enter snap "lord" Enter snap )"
+                          R"("god" Down "x" Down F9 snap Enter snap Esc)");
+  EXPECT_TRUE(run(keys));
+  const auto& s = keys.snapshots();
+  EXPECT_EQ(s[0].text(3, 22, 57), "Entry screen for search information.");
+  EXPECT_EQ(s[0].text(6, 24, 32), "Search 1:");
+  EXPECT_EQ(s[0].text(24, 23, 59), "If OR function, either creates match.");
+  EXPECT_EQ(s[0].header, "=== VERSCAN cursor 6,35 shown beeps 0");
+  EXPECT_EQ(s[1].text(18, 3, 7), "01,43");  // Esc keeps the list
+  EXPECT_EQ(s[2].text(25, 10, 65), "SOMETHING IS WRONG. READ RULES AND RETRY. NOW HIT ENTER.");
+  EXPECT_EQ(s[3].row(25), std::string(80, ' '));
+  EXPECT_EQ(s[4].text(6, 35, 38), "LORD");  // Enter only folds the words
+  EXPECT_EQ(s[5].text(8, 15, 69), "NO MATCHES, THUS NO OUTPUT FILE CREATED! NOW HIT ENTER!");
+  EXPECT_TRUE(showsBookScreen(s[6], "NEW"));
+  EXPECT_EQ(s[6].text(18, 3, 44), std::string(42, ' '));  // the search is forgotten
+  EXPECT_FALSE(fs::exists(dir_ / "GODD-001.TXS"));
+}
+
+TEST_F(ShellFlows, SearchWithMatchesEndsInTheDialog) {
+  write("43-JOHN.TXT",
+        "BOOK 43          JOHN\r\n.....CHAPTER 3\r\n  16 For God so loved the world\r\n  17 For God sent not\r\n");
+  write("LPT1.OUT", "");
+  setenv("LPT1", (dir_ / "LPT1.OUT").c_str(), 1);
+  ScriptRun keys = script(R"("43" F2 "god" F1 snap F1 snap F2 Enter snap Esc snap Esc)");
+  EXPECT_TRUE(run(keys));
+  const auto& s = keys.snapshots();
+  EXPECT_EQ(s[0].text(7, 15, 47), "Match total.............        2");
+  EXPECT_EQ(s[0].text(9, 15, 52), "File created called.....  GOD--001.TXS");
+  EXPECT_EQ(s[1].text(9, 15, 52), "File created called.....  GOD--001.TXS");  // back after viewing
+  EXPECT_EQ(s[2].text(9, 41, 52), "GOD--001.TXS");
+  EXPECT_TRUE(showsBookScreen(s[3], "NEW"));
+  std::string printed = read("LPT1.OUT");
+  EXPECT_NE(printed.find("\r\n  16 For God so loved the world\r\n"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find('\f'), std::string::npos);
+}
+
+TEST_F(ShellFlows, ReviewShowsTheChosenFile) {
+  write("FILELIST", "LOVE-001.TXS and more\r\nsecond line\r\n");
+  ScriptRun keys = script("F9 snap F1 snap Esc");
+  EXPECT_TRUE(run(keys));
+  const auto& s = keys.snapshots();
+  EXPECT_EQ(s[0].text(10, 1, 80),
+            " Chosen file=LOVE-001.TXS    ==> Hit ENTER to View it.....Hit F1 to Edit it <== ");
+  EXPECT_EQ(s[0].text(10, 63, 64), "F1");
+  EXPECT_EQ(s[0].header, "=== VERSCAN cursor 25,80 shown beeps 0");
+  EXPECT_TRUE(showsBookScreen(s[1], "NEW"));
+  EXPECT_FALSE(fs::exists(dir_ / "FILELIST"));
+}
+
+TEST_F(ShellFlows, ReviewWithoutAnAnswerEndsQuietly) {
+  for (const char* answer : {"", "\r\nLOVE-001.TXS\r\n", "            X\r\n"}) {
+    write("FILELIST", answer);
+    ScriptRun keys = script("F9 snap Esc");
+    EXPECT_TRUE(run(keys));
+    EXPECT_TRUE(showsBookScreen(keys.snapshots()[0], "NEW"));
+    EXPECT_FALSE(fs::exists(dir_ / "FILELIST"));
+  }
+}
+
+}  // namespace
+}  // namespace verscan
