@@ -1,0 +1,28 @@
+// The text area: rows 2 to N-1, and scrolling it by one line.
+#include "line_renderer.h"
+#include "pc/video.h"
+#include "viewer.h"
+
+namespace lectern {
+
+void Viewer::renderLine(int n, int row) {
+  RenderLine(store_, n, row, state_.offset, {state_.textAttribute, state_.highlightAttribute});
+}
+
+void Viewer::redrawTextArea() {
+  for (int row = 2; row <= rows() - 1; ++row) renderLine(state_.topIndex + row - 1, row);
+}
+
+void Viewer::scrollForward() {
+  pc::video().scrollUp(1, 2, 80, rows() - 1, 1, state_.textAttribute);
+  ++state_.topIndex;
+  renderLine(state_.topIndex + rows() - 2, rows() - 1);
+}
+
+void Viewer::scrollBack() {
+  pc::video().scrollDown(1, 2, 80, rows() - 1, 1, state_.textAttribute);
+  --state_.topIndex;
+  renderLine(state_.topIndex + 1, 2);
+}
+
+}  // namespace lectern

@@ -1,0 +1,78 @@
+#pragma once
+// Everything the viewer keeps for the whole run.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lectern {
+
+enum class DisplayKind : uint8_t { kMonochrome = 1, kColour = 2, kEgaVga = 3 };
+
+// One key as the viewer sees it: extended keys give their scan code.
+struct ViewKey {
+  uint8_t code = 0;
+  bool extended = false;
+  bool is(uint8_t plainCode) const { return !extended && code == plainCode; }
+  bool isExtended(uint8_t scan) const { return extended && code == scan; }
+};
+
+namespace keys {
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kTab = 9;
+constexpr uint8_t kBackspace = 8;
+constexpr uint8_t kSpace = 32;
+// Scan codes of extended keys, as matched after upper-casing.
+constexpr uint8_t kShiftTab = 0x0F;
+constexpr uint8_t kAltC = 0x2E;
+constexpr uint8_t kF10 = 0x44;
+constexpr uint8_t kHome = 0x47;
+constexpr uint8_t kUp = 0x48;
+constexpr uint8_t kPgUp = 0x49;
+constexpr uint8_t kLeft = 0x4B;
+constexpr uint8_t kRight = 0x4D;
+constexpr uint8_t kEnd = 0x4F;
+constexpr uint8_t kDown = 0x50;
+constexpr uint8_t kPgDn = 0x51;
+constexpr uint8_t kIns = 0x52;
+constexpr uint8_t kDel = 0x53;
+constexpr uint8_t kCtrlLeft = 0x53;   // 0x73 upper-cased, the same as Del
+constexpr uint8_t kCtrlRight = 0x54;  // 0x74 upper-cased, the same as Shift+F1
+constexpr uint8_t kCtrlPgDn = 0x56;   // 0x76 upper-cased
+constexpr uint8_t kCtrlPgUp = 0x84;
+}  // namespace keys
+
+struct FindState {
+  std::string text;  // as typed
+  std::string key;   // upper-cased
+  bool global = true;
+  int rangeFirst = 1;
+  int rangeLast = 1;
+  int nextLine = 0;  // 0 until the first hit
+};
+
+struct ViewState {
+  int rows = 25;  // N
+  DisplayKind displayKind = DisplayKind::kEgaVga;
+  uint8_t savedAttribute = 0x07;
+  int scheme = 0;  // the header's scheme number, changed by Alt+C
+  uint8_t textAttribute = 0x07;
+  uint8_t highlightAttribute = 0x0E;
+  uint8_t barAttribute = 0x70;
+  uint8_t messageAttribute = 0x1F;
+  uint8_t findAttribute = 0x30;
+  int topIndex = 0;  // manual lines above the text area
+  int offset = 0;    // columns hidden to the left, 0 to 193
+  int menuSelection = 1;
+  bool enterRepeats = false;
+  bool insertMode = true;  // of every PromptField, toggled by Ins
+  std::string margin;
+  std::vector<std::string> paddedTitles;
+  FindState find;
+
+  int topLine() const { return topIndex + 1; }
+  bool monochrome() const { return displayKind == DisplayKind::kMonochrome; }
+};
+
+}  // namespace lectern
