@@ -1,0 +1,116 @@
+// Loading a file into the text and saving the text.
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kalam/engine/editor.h"
+#include "kalam/engine/engine_state.h"
+#include "kalam/engine/file_names.h"
+#include "pc/dos.h"
+
+namespace kalam {
+namespace {
+
+constexpr uint8_t kCtrlZ = 0x1A;
+constexpr long long kCtrlZWindow = 512;
+constexpr int kTemporaryNames = 100;
+
+void EmptyText(EditorControl& control, EditorWorkArea& state) {
+  state.end = 0;
+  state.text[0] = 0;
+  control.textLength = 0;
+}
+
+bool ReadAll(pc::dos::File& file, uint8_t* into, long long size) {
+  long long done = 0;
+  while (done < size) {
+    long got = file.read(into + done, static_cast<std::size_t>(size - done));
+    if (got <= 0) return false;
+    done += got;
+  }
+  return true;
+}
+
+// A new file beside target that no one else uses.
+pc::dos::File CreateTemporary(std::string_view target, std::string& name) {
+  std::size_t directoryEnd = target.find_last_of('\\') + 1;
+  for (int n = 0; n < kTemporaryNames; ++n) {
+    name = std::string(target.substr(0, directoryEnd)) + "KALAM" + std::to_string(n) + ".$$$";
+    pc::dos::File file = pc::dos::File::create(name, pc::dos::Create::kExclusive);
+    if (file || file.error() != pc::dos::kFileExists) return file;
+  }
+  return {};
+}
+
+}  // namespace
+
+int EditorLoad(EditorControl& control, std::string_view fileName) {
+  EditorWorkArea* area = control.workArea;
+  if (area == nullptr) return kLoadCannotOpen;
+  EditorWorkArea& state = *area;
+  std::string name = NormaliseFileName(fileName, control.setup.defaultExtension).name;
+  name.resize(std::min(name.size(), state.fileName.size() - 1));
+  std::memcpy(state.fileName.data(), name.c_str(), name.size() + 1);
+
+  pc::dos::File file = pc::dos::File::open(name, pc::dos::Access::kReadWrite);
+  if (!file) {
+    EmptyText(control, state);
+    return kLoadCannotOpen;
+  }
+  long long size = file.size();
+  // A file that cannot be read whole is not taken as an empty one: saving
+  // that would destroy it.
+  if (size < 0 || size > state.capacity) return kLoadTooLong;
+  std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
+  if (!ReadAll(file, bytes.data(), size)) return kLoadTooLong;
+  file.close();
+  std::copy(bytes.begin(), bytes.end(), state.text);
+  long long from = std::max(0LL, size - kCtrlZWindow);
+  const void* ctrlZ = std::memchr(state.text + from, kCtrlZ, static_cast<std::size_t>(size - from));
+  if (ctrlZ != nullptr) size = static_cast<const uint8_t*>(ctrlZ) - state.text;
+  state.end = static_cast<unsigned>(size);
+  state.text[state.end] = 0;
+  control.textLength = static_cast<uint16_t>(size);
+  return kLoadDone;
+}
+
+// The new text goes to a temporary file beside the old one, which is
+// replaced only once that is complete: a failed save leaves the old file.
+int EditorSave(EditorControl& control, bool makeBackup) {
+  EditorWorkArea* area = control.workArea;
+  if (area == nullptr) return kSaveCannotCreate;
+  std::string name(area->fileName.data());
+  // A file we may not write stays as it is, as creating it over would fail.
+  if (pc::dos::isDirectory(name) ||
+      (pc::dos::exists(name) && !pc::dos::File::open(name, pc::dos::Access::kWrite))) {
+    return kSaveCannotCreate;
+  }
+  std::string temporary;
+  pc::dos::File file = CreateTemporary(name, temporary);
+  if (!file) return kSaveCannotCreate;
+  std::size_t bytes = std::size_t{control.textLength} + 1;  // with the terminating byte
+  long written = file.write(area->text, bytes);
+  if (written != static_cast<long>(bytes)) {
+    file.close();
+    pc::dos::remove(temporary);
+    return kSaveShortWrite;
+  }
+  bool closed = file.commit();
+  closed = file.close() && closed;
+  if (!closed) {
+    pc::dos::remove(temporary);
+    return kSaveCloseFailed;
+  }
+  if (makeBackup) MakeBackup(name);
+  if (pc::dos::replace(temporary, name) != pc::dos::kOk) {
+    pc::dos::remove(temporary);
+    return kSaveCloseFailed;
+  }
+  control.flags = 0;
+  area->flags = 0;
+  return kSaveDone;
+}
+
+}  // namespace kalam

@@ -1,0 +1,61 @@
+#pragma once
+// The current line is edited in a 250-column image (the LineBuffer), not in
+// the text: a TAB is followed by NUL fill up to the next multiple of 8, the
+// line's CR and every column after its end are spaces, and CR LF follow the
+// image. The cursor stands in columns 0 to 248.
+
+#include <array>
+#include <cstdint>
+
+namespace kalam {
+
+struct EditorWorkArea;
+
+constexpr int kLineColumns = 250;
+constexpr int kLastCursorColumn = 248;
+constexpr int kLongLineBreakColumn = 242;  // where "Line too long" breaks a line
+
+// Where a block mark falls relative to the loaded line.
+struct LineMark {
+  enum Where { kBefore, kInLine, kAfter };
+  Where where = kBefore;
+  int column = 0;  // for kInLine
+};
+
+struct LineBuffer {
+  std::array<uint8_t, kLineColumns + 2> cells{};  // + CR LF
+  LineMark blockBegin;
+  LineMark blockEnd;
+
+  uint8_t& operator[](int column) { return cells[static_cast<std::size_t>(column)]; }
+  uint8_t operator[](int column) const { return cells[static_cast<std::size_t>(column)]; }
+  // The column after the last non-space column (0 for a blank line).
+  int length() const;
+};
+
+// Loads the line at lineStart() into the LineBuffer unless one is loaded;
+// a line of 250 columns or more is first broken at column 242 after the
+// "Line too long - CR inserted" message.
+void LoadLine(EditorWorkArea& state);
+// Writes a loaded line back into the text (trailing spaces dropped; with
+// padToCursor, spaces up to the cursor column kept) and sets block marks in
+// it to text positions. The line stays loaded; on "ERROR: Out of space" it
+// throws CommandAbandoned with the text unchanged.
+void StoreLine(EditorWorkArea& state, bool padToCursor = false);
+// Stores the line only when it fits, without any message or warning;
+// false (text unchanged) when it does not.
+bool StoreLineQuietly(EditorWorkArea& state);
+// Stores and unloads the line (before the current line changes).
+void LeaveLine(EditorWorkArea& state);
+// Stores the line padded to the cursor and returns the cursor's text
+// position: the insertion point of block copies and reads.
+unsigned InsertionPoint(EditorWorkArea& state);
+// The cursor's position in the text for a loaded line: line start plus the
+// characters before the cursor column (NUL fill not counted); a cursor
+// beyond the line's last character counts as the line's end.
+unsigned CursorTextPosition(const EditorWorkArea& state);
+// The LineBuffer column that holds the character at text position p of the
+// loaded line (p clamped to the line).
+int ColumnOfPosition(const EditorWorkArea& state, unsigned p);
+
+}  // namespace kalam
