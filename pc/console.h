@@ -35,6 +35,9 @@ class Console {
 
   // The program ends: give the terminal back.
   virtual void shutdown() {}
+  // The terminal stays with a parent of ours after this program: console
+  // text is left for the parent to write.
+  virtual bool terminalStaysWithParent() const { return false; }
 };
 
 Console& console();

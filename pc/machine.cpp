@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,8 +39,24 @@ void shutdownMachine() {
   if (shutDown) return;
   shutDown = true;
   if (activeConsole) activeConsole->shutdown();
+  if (!activeConsole || !activeConsole->terminalStaysWithParent()) {
+    auto& s = detail::state();
+    writeStdout(std::string_view(s.consoleText, s.consoleTextLength));
+    s.consoleTextLength = 0;
+  }
   writeStdout(pendingOutput);
   pendingOutput.clear();
+}
+
+// Kept in the shared block, so text of a child comes out in order with
+// its parent's when the terminal is finally given back.
+void holdOutput(std::string_view text) {
+  auto& s = detail::state();
+  std::size_t room = sizeof s.consoleText - s.consoleTextLength;
+  std::size_t kept = std::min(room, text.size());
+  std::memcpy(s.consoleText + s.consoleTextLength, text.data(), kept);
+  s.consoleTextLength += static_cast<uint32_t>(kept);
+  pendingOutput.append(text.substr(kept));
 }
 
 std::string baseName(const char* path) {
@@ -119,7 +136,7 @@ void present() { detail::console().present(); }
 
 void consoleWrite(std::string_view text) {
   if (activeConsole && !activeConsole->headless() && !shutDown) {
-    pendingOutput.append(text);
+    holdOutput(text);
   } else {
     writeStdout(text);
   }

@@ -4,9 +4,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
+#include "dos.h"
 #include "keyboard.h"
 #include "machine.h"
 #include "mouse.h"
@@ -105,13 +104,18 @@ class ScriptConsole : public Console {
   ScriptSettings settings_;
 };
 
+// A directory or an unreadable file is no script.
 bool readScriptFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream all;
-  all << in.rdbuf();
-  text = all.str();
-  return true;
+  dos::File file = dos::File::openHost(path, dos::Access::kRead);
+  if (!file) return false;
+  text.clear();
+  char buffer[4096];
+  for (;;) {
+    long n = file.read(buffer, sizeof buffer);
+    if (n < 0) return false;
+    if (n == 0) return true;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ bool attachState(const char* value, const char** reason) {
   }
   if (block->magic != SharedState::kMagic || block->version != SharedState::kVersion ||
       block->size != sizeof(SharedState) || block->rows < 25 || block->rows > Video::kMaxRows ||
-      block->keyCount > Keyboard::kBufferSize || block->keyHead >= Keyboard::kBufferSize) {
+      block->keyCount > Keyboard::kBufferSize || block->keyHead >= Keyboard::kBufferSize ||
+      block->consoleTextLength > sizeof block->consoleText) {
     munmap(block, sizeof(SharedState));
     *reason = "PC_SHARED block is not a machine block";
     return false;

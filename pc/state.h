@@ -59,6 +59,11 @@ struct SharedState {
   uint8_t cookedModesSaved;
   termios cookedModes;
 
+  // Console text of programs that ran while the terminal was held: written
+  // to standard output by the program that gives the terminal back at its end.
+  uint32_t consoleTextLength;
+  char consoleText[8192];
+
   uint8_t video[Video::kMaxRows * Video::kRowBytes];
 };
 

@@ -136,7 +136,10 @@ DecodedInput singleByte(unsigned char c, Modifiers m) {
 // A character in UTF-8 shown as its PC character.
 DecodedInput utf8Character(std::string_view bytes, bool noMoreComing, Modifiers m) {
   auto lead = static_cast<unsigned char>(bytes[0]);
-  std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead <= 0xDF ? 2 : 0;
+  std::size_t length = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+  if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+  if (lead >= 0xF0 && lead <= 0xF4) length = 4;
   if (length == 0) return ignored(1);
   if (bytes.size() < length) {
     for (std::size_t i = 1; i < bytes.size(); ++i)
@@ -190,6 +193,11 @@ Status readControlSequence(std::string_view bytes, std::size_t start, ControlSeq
       if (seq.count < 3) ++seq.count;
       sub = 0;
       any = true;
+    } else if (b == '$' && seq.prefix == 0) {
+      seq.final = '$';  // rxvt's shifted keys end in '$'
+      if (any) ++seq.count;
+      seq.length = i + 1;
+      return Status::kAccepted;
     } else if (b >= 0x20 && b <= 0x2F) {
       seq.intermediate = true;
     } else if (b >= 0x40 && b <= 0x7E) {

@@ -167,8 +167,10 @@ class TerminalConsole : public Console {
     present();
   }
 
+  bool terminalStaysWithParent() const override { return !owner_; }
+
   void shutdown() override {
-    if (!owner_) return;  // the parent of ours that holds the terminal keeps it
+    if (!owner_ || lost_) return;  // the parent of ours that holds the terminal keeps it
     if (!given_) giveBack();
     tty_->discardInput();
     pending_.clear();
@@ -299,7 +301,7 @@ class TerminalConsole : public Console {
   [[noreturn]] void terminalGone() {
     // Nobody is left to see the screen: end as a hang-up would.
     signals::disarm();
-    owner_ = false;
+    lost_ = true;
     pc::exit(129);
   }
 
@@ -314,6 +316,7 @@ class TerminalConsole : public Console {
   std::string pending_;
   bool owner_ = false;
   bool given_ = false;
+  bool lost_ = false;
   bool tooSmall_ = false;
   bool kittyOffered_ = false;
   bool attributesSeen_ = false;

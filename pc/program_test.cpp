@@ -1,0 +1,123 @@
+// Program start and the shared machine, through the small test programs.
+#include "program.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "dos.h"
+#include "script_run.h"
+#include "testing/program_runs.h"
+
+namespace {
+
+using pc::testing::readSnapshots;
+using pc::testing::runBuiltProgram;
+using pc::testing::TempDirectory;
+
+const std::string kPrograms = SELAH_TEST_BINARY_DIR "/testprogs";
+
+// A row of plain ASCII text without its trailing blanks.
+std::string shownLine(const pc::testing::Snapshot& snap, int row) {
+  std::string line = snap.row(row);
+  return line.substr(0, line.find_last_not_of(' ') + 1);
+}
+
+TEST(SharedMachine, ChildContinuesOnTheParentsScreenAndScript) {
+  TempDirectory dir;
+  auto run = runBuiltProgram(kPrograms + "/handover_parent", {},
+                             {{"PC_KEYS", "Enter snap Esc"}, {"PC_SCREEN", dir.file("screen")}}, dir.path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  auto snaps = readSnapshots(dir.read("screen"), false);
+  ASSERT_EQ(snaps.size(), 1u);
+  EXPECT_TRUE(snaps[0].header.starts_with("=== handover_parent cursor")) << snaps[0].header;
+  EXPECT_TRUE(snaps[0].row(1).starts_with("PARENT LINE "));
+  EXPECT_TRUE(snaps[0].row(2).starts_with("CHILD LINE "));
+  EXPECT_TRUE(snaps[0].row(3).starts_with("PARENT AGAIN started 1 status 7 "));
+  EXPECT_EQ(run.out, "parent before\nchild says hello\nparent after\n");
+}
+
+TEST(SharedMachine, ScriptUsedUpInTheChildEndsTheParentToo) {
+  TempDirectory dir;
+  auto run = runBuiltProgram(kPrograms + "/handover_parent", {},
+                             {{"PC_KEYS", "snap"}, {"PC_SCREEN", dir.file("screen")}}, dir.path());
+  EXPECT_EQ(run.status, 124);
+  auto snaps = readSnapshots(dir.read("screen"), false);
+  ASSERT_EQ(snaps.size(), 2u);  // the child's snap and its last one, none from the parent
+  EXPECT_TRUE(snaps[1].header.starts_with("=== handover_child"));
+}
+
+TEST(ProgramStart, ArgumentsReachTheChildAsPlainText) {
+  TempDirectory dir;
+  pc::testing::ScriptRun run("snap Esc snap Esc");
+  std::string witness = dir.file("ran");
+  auto first = pc::runProgram(kPrograms + "/args_child",
+                              {"a;b", "$(touch " + witness + ")", "with space", "`touch " + witness + "`|x&"});
+  EXPECT_TRUE(first.started);
+  // A command line is split at blanks only; the name is found ignoring case.
+  auto second = pc::runCommandLine(kPrograms + "/ARGS_CHILD  x;touch${IFS}" + witness + " $(touch) >y");
+  EXPECT_TRUE(second.started);
+  auto snaps = run.snapshots();
+  ASSERT_EQ(snaps.size(), 2u);
+  EXPECT_EQ(shownLine(snaps[0], 1), "[a;b]");
+  EXPECT_EQ(shownLine(snaps[0], 2), "[$(touch " + witness + ")]");
+  EXPECT_EQ(shownLine(snaps[0], 3), "[with space]");
+  EXPECT_EQ(shownLine(snaps[0], 4), "[`touch " + witness + "`|x&]");
+  EXPECT_EQ(shownLine(snaps[1], 1), "[x;touch${IFS}" + witness + "]");
+  EXPECT_EQ(shownLine(snaps[1], 2), "[$(touch)]");
+  EXPECT_EQ(shownLine(snaps[1], 3), "[>y]");
+  EXPECT_FALSE(pc::dos::exists(witness));
+  EXPECT_FALSE(pc::dos::exists(dir.file("y")));
+}
+
+TEST(ProgramStart, MissingProgramIsReportedNotRun) {
+  pc::testing::ScriptRun run("");
+  auto result = pc::runCommandLine("no-such-program-anywhere argument");
+  EXPECT_FALSE(result.started);
+  EXPECT_EQ(result.dosError, pc::dos::kFileNotFound);
+}
+
+TEST(BadInput, BadScriptsEndAtStartWithAMessage) {
+  TempDirectory dir;
+  struct Case {
+    std::string keys;
+    std::string named;
+  };
+  const Case cases[] = {
+      {"Enter Bogus", "Bogus"},
+      {"Code-300", "Code-300"},
+      {"\"open", "\"open"},
+      {"@" + dir.file("missing-script"), "missing-script"},
+      {"@" + dir.path(), dir.path()},  // a directory is no script
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    auto run = runBuiltProgram(kPrograms + "/args_child", {}, {{"PC_KEYS", c.keys}}, dir.path());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+  }
+}
+
+TEST(BadInput, InvalidSharedBlockStartsOnAScreenOfItsOwn) {
+  TempDirectory dir;
+  for (std::string shared : {"garbage", "99999", "-1", "2", ""}) {
+    SCOPED_TRACE(shared);
+    auto run = runBuiltProgram(kPrograms + "/args_child", {"alone"},
+                               {{"PC_SHARED", shared}, {"PC_KEYS", "snap Esc"}, {"PC_SCREEN", dir.file("s")}},
+                               dir.path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("PC_SHARED"), std::string::npos) << run.err;
+    auto snaps = readSnapshots(dir.read("s"), false);
+    ASSERT_FALSE(snaps.empty());
+    EXPECT_EQ(snaps.back().text(1, 1, 7), "[alone]");
+    ::unlink(dir.file("s").c_str());
+  }
+}
+
+TEST(BadInput, NoTerminalGivesAMessage) {
+  TempDirectory dir;
+  auto run = runBuiltProgram(kPrograms + "/args_child", {}, {{"PC_KEYS", "\x01unset"}}, dir.path());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("no terminal"), std::string::npos) << run.err;
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// Test helpers: run a built program with its own environment and collect
+// what it wrote; drive a program in a real terminal (tmux).
+
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pc::testing {
+
+struct ProgramOutcome {
+  int status = -1;  // exit status, or 128 + signal
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+// Runs path with arguments in directory, the environment extended by
+// settings (name, value); a value of nullptr-like "\x01unset" removes it.
+ProgramOutcome runBuiltProgram(const std::string& path, const std::vector<std::string>& arguments,
+                               const std::vector<std::pair<std::string, std::string>>& settings,
+                               const std::string& directory);
+
+// A scratch directory, removed with its files at the end of the test.
+class TempDirectory {
+ public:
+  TempDirectory();
+  ~TempDirectory();
+  TempDirectory(const TempDirectory&) = delete;
+  TempDirectory& operator=(const TempDirectory&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+  void write(const std::string& name, const std::string& bytes) const;
+  std::string read(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+bool tmuxAvailable();
+
+// A detached tmux session on its own server socket, running a shell in a
+// terminal of the given size and TERM.
+class TmuxSession {
+ public:
+  TmuxSession(const std::string& term, int columns, int rows, const std::string& directory);
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  void type(const std::string& text);     // literal text
+  void press(const std::string& keyName);  // a tmux key name: Escape, PgDn, Enter ...
+  std::string screen();                    // the pane as text
+  std::string screenWithColours();         // with the terminal's SGR sequences
+  // Waits until the pane shows text; false after timeout.
+  bool waitFor(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  // Runs a shell command line in the pane and waits until it is done.
+  bool run(const std::string& commandLine, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+ private:
+  std::string tmux(const std::vector<std::string>& arguments);
+  std::string socket_;
+  int runs_ = 0;
+};
+
+}  // namespace pc::testing
