@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "candidates.h"
+#include "choose_arguments.h"
+#include "chooser.h"
+#include "pc/script_run.h"
+#include "pc/video.h"
+
+namespace choose {
+namespace {
+
+namespace fs = std::filesystem;
+using pc::testing::ScriptRun;
+
+TEST(ChooseArguments, TheReviewLine) {
+  std::vector<std::string> line{"/LTINDFHOX(*.EXE", "*.COM", "*.BAK", "*.BAT", "*.HLP", "ADISCTRL", "*.TXT", "*.DOC)"};
+  std::string error;
+  auto parsed = ParseChooseArguments(line, &error);
+  ASSERT_TRUE(parsed) << error;
+  EXPECT_EQ(parsed->options, "LTINDFHOX");
+  EXPECT_EQ(parsed->leftOut,
+            (std::vector<std::string>{"*.EXE", "*.COM", "*.BAK", "*.BAT", "*.HLP", "ADISCTRL", "*.TXT", "*.DOC"}));
+  EXPECT_TRUE(ParseChooseArguments({}, &error));
+  for (std::vector<std::string> bad : {std::vector<std::string>{"(*.TXT"}, {"LOVE"}, {"/A", "(*.X)", "rest"}}) {
+    EXPECT_FALSE(ParseChooseArguments(bad, &error)) << bad[0];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(Candidates, PatternsIgnoreCase) {
+  struct Case {
+    const char* name;
+    const char* pattern;
+    bool matches;
+  };
+  for (const Case& c : {Case{"01-GENS.TXT", "*.TXT", true}, Case{"notes.txt", "*.TXT", true},
+                        Case{"LOVE-001.TXS", "*.TXT", false}, Case{"ADISCTRL", "ADISCTRL", true},
+                        Case{"ADISCTRL.X", "ADISCTRL", false}, Case{"LOVE-001.TXS", "LOVE-00?.TXS", true},
+                        Case{"A.B.TXT", "*.TXT", true}, Case{"TXT", "*.TXT", false}, Case{"", "*", true}}) {
+    EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
+  }
+}
+
+TEST(Candidates, FilesThatFitNewestFirst) {
+  using E = pc::dos::DirectoryEntry;
+  std::vector<E> entries{{"OLD-001.TXS", false, 10, 100},  {"NEW-001.TXS", false, 10, 300},
+                         {"01-GENS.TXT", false, 10, 400},  {"SUBDIR", true, 0, 500},
+                         {"FILELIST", false, 5, 600},      {"A-VERY-LONG-NAME.TXS", false, 1, 700},
+                         {"MID-001.TXS", false, 10, 200}};
+  std::vector<std::string> names;
+  for (const E& e : Candidates(entries, {"*.TXT"})) names.push_back(e.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"NEW-001.TXS", "MID-001.TXS", "OLD-001.TXS"}));
+}
+
+class Chooser : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = fs::current_path();
+    dir_ = fs::temp_directory_path() / ("choose-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(home_);
+    fs::remove_all(dir_);
+  }
+  void write(const std::string& name, int age) {
+    std::ofstream(dir_ / name) << "x";
+    fs::last_write_time(dir_ / name, fs::file_time_type::clock::now() - std::chrono::hours(age));
+  }
+  std::string answer() {
+    std::ifstream in(dir_ / "FILELIST", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  fs::path home_, dir_;
+};
+
+TEST_F(Chooser, EnterWritesTheHighlightedName) {
+  write("LOVE-001.TXS", 3);
+  write("KING-001.TXS", 2);
+  write("GOD--001.TXS", 1);
+  write("01-GENS.TXT", 0);
+  ScriptRun run(R"(snap Down Down Up End Home PgDn snap Enter)", {25, 3, "choose"});
+  std::vector<std::string> args{"/X(*.TXT)"};
+  bool ranOut = run.runToEnd([&] { EXPECT_EQ(RunChoose(args), 0); });
+  EXPECT_FALSE(ranOut);
+  const auto& s = run.snapshots();
+  std::string listed = s[0].row(7) + s[0].row(8) + s[0].row(9);
+  EXPECT_LT(listed.find("GOD--001.TXS"), listed.find("KING-001.TXS"));
+  EXPECT_LT(listed.find("KING-001.TXS"), listed.find("LOVE-001.TXS"));
+  EXPECT_EQ(listed.find("01-GENS.TXT"), std::string::npos);
+  EXPECT_EQ(answer(), "LOVE-001.TXS\r\n");
+}
+
+TEST_F(Chooser, LeavesTheTopRowsAlone) {
+  write("LOVE-001.TXS", 1);
+  ScriptRun run("snap Esc", {25, 3, "choose"});
+  for (int column = 1; column <= 80; ++column) pc::video().put(column, 2, 'G', 0x0F);
+  run.runToEnd([] { RunChoose({}); });
+  EXPECT_EQ(run.snapshots()[0].row(2), std::string(80, 'G'));
+  EXPECT_NE(run.snapshots()[0].row(7).find("LOVE-001.TXS"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir_ / "FILELIST"));  // Esc answers nothing
+}
+
+TEST_F(Chooser, AnEmptyDirectorySaysSo) {
+  ScriptRun run("snap Enter", {25, 3, "choose"});
+  bool ranOut = run.runToEnd([] { EXPECT_EQ(RunChoose({}), 0); });
+  EXPECT_FALSE(ranOut);
+  EXPECT_NE(run.snapshots()[0].row(11).find("No files to review"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir_ / "FILELIST"));
+}
+
+}  // namespace
+}  // namespace choose
