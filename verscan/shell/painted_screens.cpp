@@ -68,9 +68,9 @@ void PaintOpeningScreen() {
       .text(4, 11, centred("S E L A H W O R D", 60), Look::Heading)
       .text(6, 11, centred("The Holy Bible, King James Version", 60))
       .text(8, 11, centred("read it, search it, keep what you find", 60))
-      .text(12, 9, "Search whole words, one to three of them, together (AND) or apart (OR),")
-      .text(13, 9, "in a list of books or in a whole Testament. Every search keeps its verses")
-      .text(14, 9, "in a file of its own, ready to view, print or edit, now or later.")
+      .text(12, 1, centred("Search for up to three whole words, all together (AND) or any of them (OR),", 80))
+      .text(13, 1, centred("in a list of books or in a whole Testament. Each search keeps its verses", 80))
+      .text(14, 1, centred("in a file of its own, to view, print or edit now or later.", 80))
       .box(18, 12, 20, 68, BoxLine::Single);
   std::string_view question = "Work with the NEW or the OLD Testament?";
   form.text(kAnswerRow, kAnswerColumn - 2 - static_cast<int>(question.size()), question, Look::Heading)
@@ -100,6 +100,7 @@ void PaintBookScreen(const FixedText<3>& testament) {
       .text(17, 43, "and F1 shows the topic files.")
       .text(18, 46, std::string(1, '\x11') + std::string(2, kSingleBox.horizontal) + " book numbers here", Look::Frame);
   addKeyLegend(form, newTestament);
+  form.text(24, 1, centred("SELAHWORD  \xFA  The Holy Bible, King James Version", 80), Look::Frame);
   form.show();
 }
 
