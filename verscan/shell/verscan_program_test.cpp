@@ -107,9 +107,14 @@ TEST_F(VerscanProgram, AsksForTheTestamentAndRunsOutOfKeys) {
 
 TEST_F(VerscanProgram, ViewsABookWithSee) {
   write("43-JOHN.TXT", "BOOK 43          JOHN\r\n.....CHAPTER 1\r\n  1 In the beginning was the Word\r\n");
-  EXPECT_EQ(run(R"("43" F1)" + leaveSee() + "snap Esc"), 0);
+  // The first snapshot is the viewer's when the package has one.
+  EXPECT_EQ(run(R"("43" F1 snap)" + leaveSee() + "snap Esc"), 0);
   if (hasProgram("SEE")) {
-    EXPECT_FALSE(of("SEE").empty());
+    auto viewer = of("SEE");
+    ASSERT_EQ(viewer.size(), 1u);
+    std::string shown;
+    for (const std::string& row : viewer[0].rows) shown += row;
+    EXPECT_NE(shown.find("In the beginning was the Word"), std::string::npos);
   }
   auto own = of("VERSCAN");
   ASSERT_FALSE(own.empty());

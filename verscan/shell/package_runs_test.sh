@@ -1,0 +1,77 @@
+#!/bin/sh
+# VERSCAN on the real package: the road of one search, headless, and a run
+# in a real terminal (tmux). Skipped (77) when the book files were not made.
+#
+#   package_runs_test.sh PACKAGE-DIRECTORY
+set -u
+
+package=$1
+[ -f "$package/01-GENS.TXT" ] && [ -f "$package/19-PSLM.TXT" ] || { echo "no book files: skipped"; exit 77; }
+work=$(mktemp -d)
+socket="verscan-test-$$"
+cleanup() {
+  tmux -L "$socket" kill-server 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+for f in "$package"/*.TXT; do ln -s "$f" "$work/"; done
+
+failures=0
+check() {  # check WHAT COMMAND...
+  what=$1
+  shift
+  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
+}
+
+# The road of one search: start, Old, 01,19 F2, LOVE F1, the dialog, the
+# viewer, back, the review with the chooser, the file picked, the editor.
+cd "$work"
+PC_KEYS='"Old" Enter "01,19" F2 "love" F1 snap F1 snap Esc snap Esc snap F9 snap Enter snap F1 snap' \
+  PC_SCREEN="$work/screen" "$package/VERSCAN" >/dev/null 2>&1
+status=$?
+check "the key script ran out at the end (124)" [ "$status" -eq 124 ]
+check "the result file is LOVE-001.TXS" [ -f LOVE-001.TXS ]
+check "its header names the word" grep -q "Search fields= LOVE " LOVE-001.TXS
+check "the dialog shows the name" grep -q "File created called.....  LOVE-001.TXS" screen
+check "the dialog shows a total" grep -Eq "Match total\.{13} +[0-9,]+ " screen
+if [ -x "$package/SEE" ]; then
+  check "the viewer showed the result file" grep -q "=== SEE" screen
+fi
+check "the chooser offered the file" sh -c 'grep -A 25 "=== choose" screen | grep -q "LOVE-001.TXS"'
+check "the chosen file" grep -q " Chosen file=LOVE-001.TXS    ==> Hit ENTER" screen
+check "FILELIST is gone" [ ! -e FILELIST ]
+if [ -x "$package/KALAM" ]; then
+  check "the editor opened it" grep -q "=== KALAM" screen
+fi
+rm -f LOVE-001.TXS screen
+
+# In a real terminal: the question, the Old Testament screen, the Psalms in
+# the viewer, back, out, and the terminal as it was.
+if command -v tmux >/dev/null 2>&1; then
+  tmux -L "$socket" new-session -d -s v -x 80 -y 25 \
+    "cd '$work' && '$package/VERSCAN'; echo EXIT=\$?; stty -a > '$work/stty'; sleep 60"
+  pane() { tmux -L "$socket" capture-pane -p -t v; }
+  # Waits up to five seconds for the text to show.
+  shows() {
+    for _ in $(seq 50); do
+      pane | grep -qF -- "$1" && return 0
+      sleep 0.1
+    done
+    return 1
+  }
+  keys() { tmux -L "$socket" send-keys -t v "$@"; }
+  check "terminal: the question" shows "Work with the NEW or the OLD Testament?  ???"
+  keys Old Enter
+  check "terminal: the Old Testament screen" shows "OLD TESTAMENT BOOKS"
+  if [ -x "$package/SEE" ]; then
+    keys 19 F1
+    check "terminal: the Psalms in the viewer" shows "THE BOOK OF PSALMS"
+    keys Escape
+    check "terminal: back on the book screen" shows "OLD TESTAMENT BOOKS"
+  fi
+  keys Escape
+  check "terminal: VERSCAN ended with 0" shows "EXIT=0"
+  check "terminal: sane again" sh -c "grep -q ' icanon' '$work/stty' && grep -Eq ' echo( |$)' '$work/stty'"
+fi
+
+[ "$failures" -eq 0 ]
