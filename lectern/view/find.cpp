@@ -81,11 +81,8 @@ class Search {
 
   void showFailure() {
     int row = viewer_.rows();
-    const char* message = repeat_ ? (find_.global ? "- Repeat (global) search unsuccessful -"
-                                                  : "- Repeat (local) search unsuccessful -")
-                                  : (find_.global ? "- Global search unsuccessful -" : "- Local search unsuccessful -");
     screenkit::PutText(1, row, viewer_.state().textAttribute, std::string(80, ' '));
-    screenkit::PutCentred(1, 80, row, 0x0E, 0x00, message);
+    screenkit::PutCentred(1, 80, row, 0x0E, 0x00, FindFailureMessage(repeat_, find_.global));
     pc::delay(1500);
   }
 
@@ -95,6 +92,11 @@ class Search {
 };
 
 }  // namespace
+
+std::string_view FindFailureMessage(bool repeat, bool global) {
+  if (repeat) return global ? "- Repeat (global) search unsuccessful -" : "- Repeat (local) search unsuccessful -";
+  return global ? "- Global search unsuccessful -" : "- Local search unsuccessful -";
+}
 
 void Find(Viewer& viewer) {
   ViewState& state = viewer.state();
