@@ -45,25 +45,24 @@ class PromptEditor {
         if (read.character == kCtrlU) Interrupt(state_);
         continue;
       }
-      bool keepArmed = false;
       switch (read.command) {
         case kNewLine: return;
-        case kCharRight: recallOne(); break;
+        case kCharRight:
+          if (armed) eraseTyped();  // Right first recalls from the start
+          recallOne();
+          break;
         case kWordRight: recallAll(); break;
         case kWordLeft: eraseTyped(); break;
         case kCharLeft:
         case kDeleteLeftChar:
         case kMarkBlockBegin: eraseLast(); break;
-        case kLiteralChar:
-          type(ReadKeyboardKey(state_), armed);
-          keepArmed = true;
-          break;
+        case kLiteralChar: type(ReadKeyboardKey(state_), armed); break;
         case kPageUp:  // ^R
           if (read.character == 'R' - 64) recallAll();
           break;
         default: break;
       }
-      if (!keepArmed) armed = false;
+      armed = false;
     }
   }
 
