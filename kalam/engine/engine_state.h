@@ -107,6 +107,7 @@ struct EditorWorkArea {
   std::array<uint8_t, 2 * 81> rowImage{};
 
   // State of the find commands (kept across runs) lives below.
+  bool findReplaces = false;  // the last search was a FindReplace
 
   unsigned& position(MovingPosition which) { return positions[which]; }
   unsigned position(MovingPosition which) const { return positions[which]; }

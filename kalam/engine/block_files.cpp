@@ -1,0 +1,136 @@
+// Writing the block to a file and reading a file in as the block.
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "kalam/engine/block_commands.h"
+#include "kalam/engine/display.h"
+#include "kalam/engine/engine_state.h"
+#include "kalam/engine/file_names.h"
+#include "kalam/engine/prompts.h"
+#include "kalam/engine/text_edit.h"
+#include "kalam/engine/typing_remove.h"
+#include "pc/dos.h"
+
+namespace kalam {
+namespace {
+
+constexpr uint8_t kCtrlZ = 0x1A;
+constexpr long kReadReserve = 500;  // bytes a block read leaves free
+
+// The block-file name, normalised; nothing when the answer is empty or the
+// name stops at a space or a name stopper.
+std::optional<std::string> AskFileName(EditorWorkArea& state, std::string_view prompt) {
+  MessageLine(state);
+  OutputText(state, prompt);
+  PromptInput(state, state.blockFileName);
+  if (state.blockFileName.length == 0) return std::nullopt;
+  NormalisedName normalised =
+      NormaliseFileName(state.blockFileName.view(), state.setup.defaultExtension);
+  if (!normalised.usable) return std::nullopt;
+  return normalised.name;
+}
+
+void ShowAndWait(EditorWorkArea& state, const std::string& message) {
+  ShowMessage(state, message);
+  WaitForEsc(state);
+}
+
+bool MayWrite(EditorWorkArea& state, const std::string& name) {
+  if (!pc::dos::File::open(name, pc::dos::Access::kRead).isOpen()) return true;
+  MessageLine(state);
+  OutputText(state, "Overwrite old " + name);
+  return AskYesNo(state);
+}
+
+// True when the file took everything; a missing final Ctrl-Z is forgiven.
+bool WriteBlockFile(pc::dos::File& file, const uint8_t* bytes, unsigned length) {
+  std::string content(reinterpret_cast<const char*>(bytes), length);
+  content.push_back(static_cast<char>(kCtrlZ));
+  const long written = file.write(content.data(), content.size());
+  const bool closed = file.close();
+  return written >= static_cast<long>(length) && closed;
+}
+
+// Reads into [at, at + room); the bytes read, or -1 on a read error.
+long ReadInto(pc::dos::File& file, uint8_t* at, unsigned room) {
+  unsigned got = 0;
+  while (got < room) {
+    const long n = file.read(at + got, room - got);
+    if (n < 0) return -1;
+    if (n == 0) break;
+    got += static_cast<unsigned>(n);
+  }
+  return got;
+}
+
+}  // namespace
+
+void WriteBlock(EditorWorkArea& state) {
+  StoreLine(state);
+  if (!state.blockShown() || state.position(kBlockBegin) >= state.position(kBlockEnd)) return;
+  InsertionPoint(state);
+  state.lineLoaded = false;
+  LoadLine(state);
+  for (;;) {
+    const auto name = AskFileName(state, "Write block to file");
+    if (!name) return;
+    if (!MayWrite(state, *name)) continue;
+    pc::dos::File file = pc::dos::File::create(*name);
+    if (!file) {
+      ShowAndWait(state, "Unable to create " + *name);
+      continue;
+    }
+    const unsigned begin = state.position(kBlockBegin);
+    if (!WriteBlockFile(file, state.text + begin, state.position(kBlockEnd) - begin)) {
+      pc::dos::remove(*name);
+      ShowAndWait(state, "Disk full");
+    }
+    return;
+  }
+}
+
+void ReadBlock(EditorWorkArea& state) {
+  std::string name;
+  pc::dos::File file;
+  for (;;) {
+    const auto asked = AskFileName(state, "Read block from file");
+    if (!asked) return;
+    name = *asked;
+    file = pc::dos::File::open(name, pc::dos::Access::kRead);
+    if (file) break;
+    ShowAndWait(state, "File " + name + " not found");
+  }
+  state.setModified();
+  const unsigned p = InsertionPoint(state);
+  const long free = FreeBytes(state);
+  if (free <= kReadReserve) {
+    RedrawWindow(state);
+    AbandonWithMessage(state, "ERROR: Out of space");
+  }
+  const auto gap = static_cast<unsigned>(free - kReadReserve);
+  InsertBytes(state, p, gap);
+  state.lineLoaded = false;
+  const long got = ReadInto(file, state.text + p, gap);
+  file.close();
+  if (got < 0) {
+    RemoveText(state, p, gap);
+    AbandonWithMessage(state, "Error reading file " + name);
+  }
+  if (got == static_cast<long>(gap)) {
+    RemoveText(state, p, gap);
+    AbandonWithMessage(state, "ERROR: Out of space");
+  }
+  const uint8_t* data = state.text + p;
+  const auto length = static_cast<unsigned>(std::find(data, data + got, kCtrlZ) - data);
+  RemoveText(state, p + length, gap - length);
+  state.position(kBlockBegin) = p;
+  state.position(kBlockEnd) = p + length;
+  state.options |= kOptionBlockShown;
+  LoadLine(state);
+  MarkAllRows(state);
+}
+
+}  // namespace kalam

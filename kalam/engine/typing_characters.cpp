@@ -1,0 +1,55 @@
+// Typing into the line: characters, the Tab key with SmartTab, ^P.
+
+#include <algorithm>
+
+#include "kalam/engine/display.h"
+#include "kalam/engine/engine_state.h"
+#include "kalam/engine/keys.h"
+#include "kalam/engine/movement.h"
+#include "kalam/engine/text_edit.h"
+#include "kalam/engine/typing_columns.h"
+#include "kalam/engine/typing_commands.h"
+#include "kalam/engine/typing_smart_tab.h"
+#include "pc/machine.h"
+
+namespace kalam {
+namespace {
+
+constexpr uint8_t kCtrlP = 16;
+
+}  // namespace
+
+void TypeCharacter(EditorWorkArea& state, uint8_t character) {
+  state.setModified();
+  if (state.column >= kLastCursorColumn) {
+    pc::beep();
+    return;
+  }
+  if (state.option(kOptionInsert)) OpenColumn(state.line, state.column);
+  state.line[state.column] = character;
+  RelayTabs(state.line);
+  ++state.column;
+  BringColumnIntoView(state);
+  DrawCursorRow(state);
+}
+
+void TabKey(EditorWorkArea& state) {
+  state.setModified();
+  if (state.option(kOptionTabMode)) {
+    TypeCharacter(state, '\t');
+  } else {
+    SmartTab(state);
+  }
+}
+
+void LiteralChar(EditorWorkArea& state) {
+  if (!KeyWaiting(state)) {
+    state.typed[0] = kCtrlP;
+    state.typedCount = 1;
+    ShowTypedSequence(state);
+  }
+  const uint8_t key = ReadKey(state);
+  if (key != ' ') TypeCharacter(state, key);
+}
+
+}  // namespace kalam

@@ -1,0 +1,75 @@
+// Commands that split or remove lines: NewLine, InsertLine, DeleteLine.
+
+#include "kalam/engine/display.h"
+#include "kalam/engine/engine_state.h"
+#include "kalam/engine/movement.h"
+#include "kalam/engine/text_edit.h"
+#include "kalam/engine/typing_columns.h"
+#include "kalam/engine/typing_commands.h"
+#include "kalam/engine/typing_remove.h"
+#include "kalam/engine/typing_smart_tab.h"
+
+namespace kalam {
+namespace {
+
+// Puts CR LF into the text at the cursor (a cursor beyond the line's end
+// breaks at the end) and returns where the second part starts. The line is
+// left unloaded; its first part is on the cursor row, the rows below moved
+// down to make room for the second.
+unsigned BreakLine(EditorWorkArea& state) {
+  StoreLine(state);
+  const unsigned p = CursorTextPosition(state);
+  InsertBytes(state, p, 2);
+  state.text[p] = '\r';
+  state.text[p + 1] = '\n';
+  state.lineLoaded = false;
+  DrawTextRow(state, state.cursorRow, state.lineStart());
+  ScrollRowsDown(state, state.cursorRow + 1, 1);
+  return p + 2;
+}
+
+bool IsBlank(uint8_t byte) { return byte == ' ' || byte == 0; }
+
+}  // namespace
+
+void NewLine(EditorWorkArea& state) {
+  if (!state.option(kOptionInsert)) {
+    LineDown(state);
+    LineStart(state);
+    return;
+  }
+  state.setModified();
+  const unsigned firstPart = state.lineStart();
+  state.lineStart() = BreakLine(state);
+  state.column = 0;
+  BringCursorIntoView(state);
+  LoadLine(state);
+  BringColumnIntoView(state);
+  DrawCursorRow(state);
+  if (state.option(kOptionIndent) && IsBlank(state.text[firstPart])) SmartTab(state);
+}
+
+void InsertLine(EditorWorkArea& state) {
+  state.setModified();
+  BreakLine(state);
+  LoadLine(state);
+  DrawCursorRow(state);
+}
+
+void DeleteLine(EditorWorkArea& state) {
+  state.setModified();
+  state.column = 0;
+  BlankFrom(state.line, 0);
+  StoreLine(state);
+  const unsigned start = state.lineStart();
+  state.lineLoaded = false;
+  if (!IsLastLine(state, start)) {
+    RemoveText(state, start, NextLineStart(state, start) - start);
+    ScrollRowsUp(state, state.cursorRow, 1);
+  }
+  LoadLine(state);
+  BringColumnIntoView(state);
+  DrawCursorRow(state);
+}
+
+}  // namespace kalam
