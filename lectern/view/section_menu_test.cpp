@@ -67,7 +67,7 @@ TEST(SectionMenuLayout, LeftAndRight) {
 TEST(SectionMenu, ShownAtStartAndPicksASection) {
   ViewerRun run(Sections(4, 9, "@heading Head one\n"), "snap Down Down Enter snap");
   run.run();
-  const auto& menu = run.snapshots()[0];
+  const auto menu = run.snapshots()[0];
   EXPECT_EQ(menu.text(12, 37, 45), "Section 1");  // 4 titles from row 12 at 41 - 9/2
   EXPECT_EQ(menu.attribute(37, 12), 0x30);
   EXPECT_EQ(menu.attribute(37, 13), 0x1F);
@@ -77,7 +77,7 @@ TEST(SectionMenu, ShownAtStartAndPicksASection) {
   EXPECT_EQ(menu.attribute(37, 2), 0x1E);
   EXPECT_EQ(menu.text(3, 21, 22), "\u2584\u2584");
   EXPECT_EQ(menu.text(25, 7, 13), " Select");
-  const auto& text = run.snapshots()[1];
+  const auto text = run.snapshots()[1];
   EXPECT_EQ(text.text(2, 1, 10), "start of 3");
   EXPECT_EQ(text.text(1, 23, 64), std::string(15, ' ') + "\u00a7-Section 3" + std::string(16, ' '));
 }
@@ -110,7 +110,7 @@ TEST(SectionMenu, MenuQEndsTheProgram) {
 TEST(SectionMenu, ThreeColumnsCutLongTitles) {
   ViewerRun run(Sections(33, 30), "snap");
   run.run();
-  const auto& menu = run.snapshots()[0];
+  const auto menu = run.snapshots()[0];
   // 11 titles a column from row 10, each cut to 22 characters at 17 - 11.
   EXPECT_EQ(menu.text(10, 6, 28), "Section 1xxxxxxxxxxxxx ");
   EXPECT_EQ(menu.text(10, 30, 51), "Section 12xxxxxxxxxxxx");

@@ -194,7 +194,7 @@ TEST(ViewerFrame, PromptFieldEditing) {
 TEST(ViewerFrame, PromptFieldLooks) {
   ViewerRun run(NumberedLines(3), "snap Enter");
   run.runBody([&] { run.viewer().promptField("Text to find: ", "abc"); });
-  const auto& snap = run.snapshots()[0];
+  const auto snap = run.snapshots()[0];
   EXPECT_EQ(snap.text(25, 1, 15), " Text to find: ");
   EXPECT_EQ(snap.text(25, 16, 52), "abc" + std::string(34, ' '));
   EXPECT_EQ(snap.attribute(2, 25), 0x1F);
