@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "command_lines.h"
 #include "pc/dos.h"
 #include "verscan/screen/look.h"
 #include "verscan/screen/screen.h"
@@ -27,17 +26,13 @@ void writeGuideLines() {
   }
 }
 
-// The chooser's answer: the first 12 characters of the first line of
-// FILELIST, which is deleted once read. Nothing when there is no answer.
+// The answer file is deleted once read, whatever it held.
 std::optional<FileNameField> takeAnswer(VerscanState& state) {
   state.bookFileName = kAnswerFile;
   std::optional<std::string> text = pc::dos::readFile(state.bookFileName.trimmed());
   if (!text) return std::nullopt;
   pc::dos::remove(state.bookFileName.trimmed());
-  std::string_view firstLine = std::string_view(*text).substr(0, text->find_first_of("\r\n"));
-  FileNameField name(firstLine);
-  if (firstLine.empty() || name.isBlank()) return std::nullopt;
-  return name;
+  return ChosenName(*text);
 }
 
 KeyCode askViewOrEdit(FileNameField& name) {
@@ -55,6 +50,15 @@ KeyCode askViewOrEdit(FileNameField& name) {
 }
 
 }  // namespace
+
+std::optional<FileNameField> ChosenName(std::string_view answerText) {
+  // No file name holds a NUL: it ends the line as well (a binary file).
+  constexpr std::string_view kLineEnds("\r\n\0", 3);
+  std::string_view firstLine = answerText.substr(0, answerText.find_first_of(kLineEnds));
+  FileNameField name(firstLine);
+  if (name.isBlank()) return std::nullopt;
+  return name;
+}
 
 void ReviewFlow(VerscanState& state) {
   ClearScreen();

@@ -50,6 +50,25 @@ TEST(CommandLines, ExactlyAsRun) {
   EXPECT_EQ(choose.find_last_not_of(' '), 68u);
 }
 
+TEST(ChosenName, FirstTwelveCharactersOfTheFirstLine) {
+  struct Case {
+    std::string_view text;
+    const char* name;  // nullptr: nothing chosen
+  };
+  for (const Case& c : {Case{"LOVE-001.TXS\r\n", "LOVE-001.TXS"}, Case{"LOVE-001.TXS and more\n", "LOVE-001.TXS"},
+                        Case{"A.TXS", "A.TXS       "}, Case{"$(rm x);|&\r\n", "$(rm x);|&  "},
+                        Case{std::string_view("\0\x01\xFF", 3), nullptr}, Case{"", nullptr},
+                        Case{"\r\nLOVE-001.TXS\r\n", nullptr}, Case{"            X", nullptr}}) {
+    auto name = ChosenName(c.text);
+    if (c.name == nullptr) {
+      EXPECT_FALSE(name) << c.text;
+    } else {
+      ASSERT_TRUE(name) << c.text;
+      EXPECT_EQ(name->view(), c.name);
+    }
+  }
+}
+
 TEST_F(SideScreens, PrintingFromTheDialog) {
   std::ofstream("LOVE-001.TXS") << "first\r\nsecond\r\n";
   ScriptRun run("snap Esc Enter Enter");
