@@ -19,10 +19,33 @@ std::string HexByte(char c) {
   return {'0', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
 }
 
+// Runs of blanks become one blank: the book files hold words, not spacing.
+std::string NormalizedText(int line, std::string_view text) {
+  std::string words;
+  int wordLength = 0;
+  bool blankPending = false;
+  for (const char c : text) {
+    if (IsBlank(c)) {
+      blankPending = !words.empty();
+      wordLength = 0;
+      continue;
+    }
+    if (!IsPrintable(c))
+      throw InputError(line, "the text holds the byte " + HexByte(c) + ", which is not plain ASCII");
+    if (blankPending) words += ' ';
+    blankPending = false;
+    words += c;
+    if (++wordLength > kFirstLineTextWidth)
+      throw InputError(line, "a word is longer than " + std::to_string(kFirstLineTextWidth) +
+                                 " characters and cannot be wrapped");
+  }
+  return words;
+}
+
 }  // namespace
 
-TextBuilder::TextBuilder(int expectedVerses, ReferenceWriter writeReference)
-    : expectedVerses_(expectedVerses), writeReference_(writeReference) {}
+TextBuilder::TextBuilder(int expectedVerses, ReferenceWriter writeReference, EmptyVerse emptyVerse)
+    : expectedVerses_(expectedVerses), writeReference_(writeReference), emptyVerse_(emptyVerse) {}
 
 bool TextBuilder::FollowsLast(VerseRef ref) const {
   if (verses_ == 0) return ref == VerseRef{0, 1, 1};
@@ -48,33 +71,10 @@ void TextBuilder::CheckOrder(int line, VerseRef ref) const {
   throw InputError(line, "verses are missing between " + last + " and " + found);
 }
 
-// Runs of blanks become one blank: the book files hold words, not spacing.
-std::string TextBuilder::Normalized(int line, std::string_view text) const {
-  std::string words;
-  int wordLength = 0;
-  bool blankPending = false;
-  for (const char c : text) {
-    if (IsBlank(c)) {
-      blankPending = !words.empty();
-      wordLength = 0;
-      continue;
-    }
-    if (!IsPrintable(c))
-      throw InputError(line, "the text holds the byte " + HexByte(c) + ", which is not plain ASCII");
-    if (blankPending) words += ' ';
-    blankPending = false;
-    words += c;
-    if (++wordLength > kFirstLineTextWidth)
-      throw InputError(line, "a word is longer than " + std::to_string(kFirstLineTextWidth) +
-                                 " characters and cannot be wrapped");
-  }
-  if (words.empty()) throw InputError(line, "the verse has no text");
-  return words;
-}
-
 void TextBuilder::Add(int line, VerseRef ref, std::string_view text) {
   CheckOrder(line, ref);
-  std::string words = Normalized(line, text);
+  std::string words = NormalizedText(line, text);
+  if (words.empty() && emptyVerse_ == EmptyVerse::kFault) throw InputError(line, "the verse has no text");
   if (ref.bookIndex >= static_cast<int>(text_.books.size())) text_.books.emplace_back();
   auto& chapters = text_.books.back().chapters;
   if (ref.chapter > static_cast<int>(chapters.size())) chapters.emplace_back();

@@ -27,7 +27,8 @@ struct VerseRef {
 };
 
 // chapters[c - 1][v - 1] is the text of chapter c, verse v: printable ASCII
-// words separated by single blanks.
+// words separated by single blanks, or empty where the source gives the
+// verse number but no text (the book files then leave the verse out).
 struct BookText {
   std::vector<std::vector<std::string>> chapters;
 };
@@ -39,10 +40,14 @@ struct BibleText {
 // How a source writes a reference, so that messages read like its input.
 using ReferenceWriter = std::string (*)(VerseRef);
 
+// Whether a verse without text is a fault of the input or a verse this text
+// leaves out.
+enum class EmptyVerse { kFault, kLeftOut };
+
 // Collects the verses of a source in input order, checking each as it comes.
 class TextBuilder {
  public:
-  TextBuilder(int expectedVerses, ReferenceWriter writeReference);
+  TextBuilder(int expectedVerses, ReferenceWriter writeReference, EmptyVerse emptyVerse = EmptyVerse::kFault);
 
   // Throws InputError naming `line` when the verse is not the next one or its
   // text cannot go into a book file.
@@ -53,10 +58,10 @@ class TextBuilder {
  private:
   bool FollowsLast(VerseRef ref) const;
   void CheckOrder(int line, VerseRef ref) const;
-  std::string Normalized(int line, std::string_view text) const;
 
   int expectedVerses_;
   ReferenceWriter writeReference_;
+  EmptyVerse emptyVerse_;
   BibleText text_;
   VerseRef last_{};
   int verses_ = 0;

@@ -21,6 +21,7 @@ std::vector<std::string> BookFileLines(int bookIndex, const BookText& book) {
     const auto& verses = book.chapters[c];
     for (size_t v = 0; v < verses.size(); ++v) {
       const int verse = static_cast<int>(v) + 1;
+      if (verses[v].empty()) continue;
       try {
         AppendVerseLines(verse, verses[v], lines);
       } catch (const LayoutError& error) {

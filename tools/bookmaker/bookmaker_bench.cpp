@@ -1,4 +1,4 @@
-// The whole conversion of the real text, against two floors measured in the
+// The whole conversion of the real texts, against two floors measured in the
 // same run: only scanning the input's lines, and only writing the finished
 // files.
 
@@ -13,22 +13,34 @@
 #include "kjv_source.h"
 #include "package_files.h"
 #include "package_writer.h"
+#include "web_source.h"
 
 namespace bookmaker {
 namespace {
 namespace fs = std::filesystem;
 
+std::string ReadText(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
 const std::string& KjvText() {
-  static const std::string kText = [] {
 #ifdef SELAH_KJV_TEXT
-    std::ifstream in(SELAH_KJV_TEXT, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+  static const std::string kText = ReadText(SELAH_KJV_TEXT);
 #else
-    return std::string();
+  static const std::string kText;
 #endif
-  }();
+  return kText;
+}
+
+const std::string& WebText() {
+#ifdef SELAH_WEB_TEXT
+  static const std::string kText = ReadText(SELAH_WEB_TEXT);
+#else
+  static const std::string kText;
+#endif
   return kText;
 }
 
@@ -42,9 +54,9 @@ class BenchDirectory {
   fs::path path_;
 };
 
-bool HaveText(benchmark::State& state) {
-  if (!KjvText().empty()) return true;
-  state.SkipWithError("the King James text is not installed (apt-get install bible-kjv)");
+bool HaveText(benchmark::State& state, const std::string& text = KjvText()) {
+  if (!text.empty()) return true;
+  state.SkipWithError("the text is not installed (apt-get install bible-kjv sword-text-web libsword-utils)");
   return false;
 }
 
@@ -61,6 +73,13 @@ void BM_ConversionInMemory(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(MakePackageFiles(ReadKjvText(KjvText())));
 }
 BENCHMARK(BM_ConversionInMemory)->Unit(benchmark::kMillisecond);
+
+void BM_WebConversionInMemory(benchmark::State& state) {
+  if (!HaveText(state, WebText())) return;
+  for (auto _ : state) benchmark::DoNotOptimize(MakePackageFiles(ReadWebText(WebText())));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * WebText().size()));
+}
+BENCHMARK(BM_WebConversionInMemory)->Unit(benchmark::kMillisecond);
 
 void BM_FloorScanLines(benchmark::State& state) {
   if (!HaveText(state)) return;

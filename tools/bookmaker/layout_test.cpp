@@ -52,6 +52,13 @@ TEST(BookFileLayout, ReadsBackAsTheSearchReadsIt) {
   EXPECT_EQ(reading.verses, testing::ExpectedVerses(0, kHandmadeGenesis));
 }
 
+TEST(BookFileLayout, VerseWithoutTextIsLeftOut) {
+  const BookText book{{{"Two will be grinding.", "", "They asked him."}}};
+  EXPECT_EQ(CrLfText(BookFileLines(41, book)),
+            "BOOK             THE GOSPEL ACCORDING TO ST. LUKE\r\n\r\n.....CHAPTER 1\r\n"
+            "    1 Two will be grinding.\r\n    3 They asked him.\r\n");
+}
+
 TEST(BookFileLayout, HeadingLines) {
   EXPECT_EQ(ChapterHeadingLine(18, 23), ".....PSALM 23");
   EXPECT_EQ(ChapterHeadingLine(22, 66), ".....CHAPTER 66");

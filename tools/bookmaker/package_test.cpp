@@ -14,6 +14,7 @@
 #include "test_support/book_reader.h"
 #include "test_support/sample_text.h"
 #include "topic_tables.h"
+#include "web_source.h"
 
 namespace bookmaker {
 namespace {
@@ -63,7 +64,8 @@ int RunBookmaker(const std::vector<std::string>& args, std::string& messages) {
 
 // The package directory holds the 68 files, every line is well formed, and
 // each book file reads back as exactly `expected[book]`.
-void ExpectPackage(const fs::path& directory, const std::vector<std::vector<ReadVerse>>& expected) {
+void ExpectPackage(const fs::path& directory, const std::vector<std::vector<ReadVerse>>& expected,
+                   size_t expectedVerses = 31102) {
   EXPECT_EQ(Entries(directory), PackageFileNames());
   size_t verses = 0, chapters = 0;
   for (int book = 0; book < kBookCount; ++book) {
@@ -79,7 +81,7 @@ void ExpectPackage(const fs::path& directory, const std::vector<std::vector<Read
     verses += reading.verses.size();
     for (size_t at = bytes.find("\n....."); at != std::string::npos; at = bytes.find("\n.....", at + 1)) ++chapters;
   }
-  EXPECT_EQ(verses, 31102u);
+  EXPECT_EQ(verses, expectedVerses);
   EXPECT_EQ(chapters, 1189u);
   for (const Topic& topic : Topics())
     EXPECT_EQ(testing::LineFaults(ReadFile(directory / topic.fileName)), std::vector<std::string>{});
@@ -126,10 +128,11 @@ TEST(Package, CommandLineFaults) {
   std::string messages;
   EXPECT_EQ(RunBookmaker({}, messages), 2);
   EXPECT_TRUE(messages.starts_with("usage: bookmaker SOURCE INPUT DIRECTORY\n")) << messages;
-  EXPECT_NE(messages.find("  kjv  "), std::string::npos) << messages;
+  EXPECT_NE(messages.find("\n  kjv  "), std::string::npos) << messages;
+  EXPECT_NE(messages.find("\n  web  "), std::string::npos) << messages;
 
-  EXPECT_EQ(RunBookmaker({"web", input, temp.path().string()}, messages), 2);
-  EXPECT_TRUE(messages.starts_with("bookmaker: unknown source \"web\"\nusage:")) << messages;
+  EXPECT_EQ(RunBookmaker({"nrsv", input, temp.path().string()}, messages), 2);
+  EXPECT_TRUE(messages.starts_with("bookmaker: unknown source \"nrsv\"\nusage:")) << messages;
 
   EXPECT_EQ(RunBookmaker({"kjv", input, temp.path().string()}, messages), 1);
   EXPECT_EQ(messages, "bookmaker: cannot read " + input + "\n");
@@ -191,6 +194,33 @@ TEST(Package, RealKingJamesText) {
   EXPECT_NE(parables.find("::::: THE SOWER ::::"), std::string::npos);
   EXPECT_NE(parables.find("CHAPTER 13  V:  3\r\n    3 And he spake many things unto them in parables"),
             std::string::npos);
+#endif
+}
+
+// The World English Bible, when the build found it: the files read back as
+// the text the reader took from the export.
+TEST(Package, RealWorldEnglishBible) {
+#ifndef SELAH_WEB_TEXT
+  GTEST_SKIP() << "the World English Bible is not installed (apt-get install sword-text-web libsword-utils)";
+#else
+  const BibleText text = ReadWebText(ReadFile(SELAH_WEB_TEXT));
+  std::vector<std::vector<ReadVerse>> expected;
+  for (int book = 0; book < kBookCount; ++book) expected.push_back(testing::ExpectedVerses(book, text.books[book]));
+
+  TempDir temp;
+  std::string messages;
+  ASSERT_EQ(RunBookmaker({"web", SELAH_WEB_TEXT, temp.path().string()}, messages), 0) << messages;
+  // Nine verse numbers hold no text in this translation, among them Acts 8:37.
+  ExpectPackage(temp.path(), expected, 31095);
+  EXPECT_NE(ReadFile(temp.path() / "43-JOHN.TXT")
+                .find("\r\n   16 For God so loved the world, that he gave his only born Son, that whoever\r\n"
+                      "believes in him should not perish, but have eternal life.\r\n"),
+            std::string::npos);
+  const std::string acts = ReadFile(temp.path() / "44-ACTS.TXT");
+  const size_t chapter8 = acts.find("\r\n.....CHAPTER 8\r\n");
+  const std::string chapter8Text = acts.substr(chapter8, acts.find("\r\n.....CHAPTER 9\r\n") - chapter8);
+  EXPECT_NE(chapter8Text.find("\r\n   36 "), std::string::npos);
+  EXPECT_EQ(chapter8Text.find("\r\n   37 "), std::string::npos);
 #endif
 }
 

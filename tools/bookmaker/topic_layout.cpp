@@ -62,8 +62,10 @@ std::vector<std::string> TopicFileLines(const Topic& topic, const BibleText& tex
     lines.push_back(EntryNameLine(entry.name));
     for (const Passage& passage : entry.passages) {
       for (int verse = passage.firstVerse; verse <= passage.lastVerse; ++verse) {
+        const std::string& verseText = VerseText(topic, entry, text, passage, verse);
+        if (verseText.empty()) continue;
         lines.push_back(ReferenceLine(passage.bookIndex, passage.chapter, verse));
-        AppendVerseLines(verse, VerseText(topic, entry, text, passage, verse), lines);
+        AppendVerseLines(verse, verseText, lines);
         lines.emplace_back();
       }
     }

@@ -97,7 +97,8 @@ std::vector<ReadVerse> ExpectedVerses(int bookIndex, const BookText& book) {
   const std::string title(BookTable()[bookIndex].title);
   for (size_t c = 0; c < book.chapters.size(); ++c)
     for (size_t v = 0; v < book.chapters[c].size(); ++v)
-      verses.push_back({title, ChapterLabel(bookIndex, static_cast<int>(c) + 1), std::to_string(v + 1),
+      if (!book.chapters[c][v].empty())
+        verses.push_back({title, ChapterLabel(bookIndex, static_cast<int>(c) + 1), std::to_string(v + 1),
                         book.chapters[c][v]});
   return verses;
 }

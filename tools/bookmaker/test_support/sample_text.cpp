@@ -1,10 +1,12 @@
 #include "sample_text.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "book_table.h"
 #include "kjv_source.h"
+#include "web_source.h"
 
 namespace bookmaker::testing {
 namespace {
@@ -63,18 +65,44 @@ const std::vector<SampleVerse>& SampleVerses() {
   return kVerses;
 }
 
+BibleText TextOf(const std::vector<SampleVerse>& verses) {
+  BibleText bible;
+  bible.books.resize(kBookCount);
+  for (const SampleVerse& verse : verses) {
+    auto& chapters = bible.books[verse.ref.bookIndex].chapters;
+    chapters.resize(verse.ref.chapter);
+    chapters.back().push_back(verse.text);
+  }
+  return bible;
+}
+
 const BibleText& SampleBible() {
-  static const BibleText kBible = [] {
-    BibleText bible;
-    bible.books.resize(kBookCount);
-    for (const SampleVerse& verse : SampleVerses()) {
-      auto& chapters = bible.books[verse.ref.bookIndex].chapters;
-      chapters.resize(verse.ref.chapter);
-      chapters.back().push_back(verse.text);
-    }
-    return bible;
-  }();
+  static const BibleText kBible = TextOf(SampleVerses());
   return kBible;
+}
+
+std::string WebInput(const std::vector<SampleVerse>& verses) {
+  std::string input = "$$$[ Module Heading ]\n\n$$$[ Testament 1 Heading ]\n<milestone type=\"x-importer\"/>\n";
+  VerseRef last{-1, 0, 0};
+  for (const SampleVerse& verse : verses) {
+    const std::string name = WebReference(verse.ref).substr(0, WebReference(verse.ref).rfind(' '));
+    if (verse.ref.bookIndex == 39 && last.bookIndex == 38)
+      input += "$$$Tobit 1:1\n<w>Tobit</w>\n$$$[ Testament 2 Heading ]\n\n";
+    if (verse.ref.bookIndex != last.bookIndex) input += "$$$" + name + " 0:0\n<div sID=\"b\" type=\"book\"/>\n";
+    if (verse.ref.chapter != last.chapter) input += "$$$" + name + " " + std::to_string(verse.ref.chapter) + ":0\n";
+    input += "$$$" + WebReference(verse.ref) + "\n";
+    std::string text;
+    for (size_t start = 0; start < verse.text.size();) {
+      const size_t end = std::min(verse.text.find(' ', start), verse.text.size());
+      text += "<w lemma=\"strong:H0001\">" + verse.text.substr(start, end - start) + "</w>";
+      if (end < verse.text.size()) text += ' ';
+      start = end + 1;
+    }
+    if (verse.ref.verse % 7 == 0) text += "<note placement=\"foot\">A note.</note>";
+    input += text + "\n";
+    last = verse.ref;
+  }
+  return input;
 }
 
 std::string KjvInput(const std::vector<SampleVerse>& verses) {

@@ -17,9 +17,14 @@ struct SampleVerse {
 };
 
 const std::vector<SampleVerse>& SampleVerses();
-const BibleText& SampleBible();
+const BibleText& SampleBible();  // TextOf(SampleVerses())
+BibleText TextOf(const std::vector<SampleVerse>& verses);
 
 // The verses as the King James source prints them, one a line.
 std::string KjvInput(const std::vector<SampleVerse>& verses);
+// The verses as mod2imp exports a module: headings, book and chapter
+// introductions, a deuterocanonical book after Malachi, every word in
+// markup and a footnote now and then.
+std::string WebInput(const std::vector<SampleVerse>& verses);
 
 }  // namespace bookmaker::testing

@@ -1,0 +1,76 @@
+#include "osis_text.h"
+
+#include <gtest/gtest.h>
+
+#include "bible_text.h"
+
+namespace bookmaker {
+namespace {
+
+struct OsisCase {
+  const char* what;
+  std::string osis;
+  std::string plain;
+};
+
+class OsisText : public ::testing::TestWithParam<OsisCase> {};
+
+TEST_P(OsisText, PlainText) { EXPECT_EQ(PlainVerseText(GetParam().osis, 7), GetParam().plain); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OsisText,
+    ::testing::Values(
+        OsisCase{"word_tags_go", R"(<w lemma="strong:H0430">In</w> <w lemma="strong:H0853">the</w> beginning)",
+                 "In the beginning"},
+        OsisCase{"note_between_words_leaves_a_blank",
+                 R"(<w>God</w><note placement="foot"><reference type="annotateRef">1:1 </reference>The word)"
+                 R"( rendered <hi>God</hi></note><w>created</w>)",
+                 "God created"},
+        OsisCase{"note_before_punctuation_leaves_none", "earth<note>x</note>.", "earth."},
+        OsisCase{"note_with_reading", R"(<note>TR adds <rdg type="alternate">Philip said</rdg></note>)", ""},
+        OsisCase{"title_and_speaker_go",
+                 R"(<title canonical="true" type="psalm">A Psalm.</title><speaker>Beloved</speaker> <l level="1" sID="a"/>Yahweh)",
+                 " Yahweh"},
+        OsisCase{"quotes_and_dashes", "\xE2\x80\x9C" "Behold" "\xE2\x80\x94" "\xE2\x80\x9D \xE2\x80\x98it\xE2\x80\x99s",
+                 "\"Behold -- \" 'it's"},
+        OsisCase{"entities", "salt &amp; light &lt;&gt;&quot;&apos;", "salt & light <>\"'"},
+        OsisCase{"line_ends_are_blanks", "one\ntwo\r\nthree", "one two  three"},
+        OsisCase{"nothing_after_the_book_end",
+                 R"(Amen.<div eID="g1" osisID="Rev" type="book"/> <div sID="g2" type="glossary"/>Abba)", "Amen."},
+        OsisCase{"introduction_left_out",
+                 R"(<div sID="i1" type="introduction"/>About this book<div eID="i1" type="introduction"/>Text)",
+                 "Text"},
+        OsisCase{"milestones_keep_the_text", R"(<div sID="p1" type="x-p"/>Text<div eID="p1" type="x-p"/>)", "Text"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+struct BadOsis {
+  const char* what;
+  std::string osis;
+  std::string message;
+};
+
+class OsisFault : public ::testing::TestWithParam<BadOsis> {};
+
+TEST_P(OsisFault, NamesTheLine) {
+  try {
+    PlainVerseText(GetParam().osis, 7);
+    FAIL() << "no error";
+  } catch (const InputError& error) {
+    EXPECT_EQ(error.line(), 7);
+    EXPECT_EQ(error.what(), GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OsisFault,
+    ::testing::Values(BadOsis{"tag_not_closed", "In <w lemma=", "a tag is not closed"},
+                      BadOsis{"note_not_closed", "In<note>the", "an element is not closed"},
+                      BadOsis{"unknown_entity", "a&nbsp;b", "unknown character entity"},
+                      BadOsis{"entity_not_ended", "a&amp b", "unknown character entity"},
+                      BadOsis{"letter_without_plain_form", "caf\xC3\xA9", "the character U+00E9 has no plain ASCII form"},
+                      BadOsis{"broken_utf8", "a\xE2\x80", "the text is not valid UTF-8"},
+                      BadOsis{"stray_continuation_byte", "a\x80", "the text is not valid UTF-8"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace bookmaker
