@@ -6,7 +6,7 @@
 
 #include "dos.h"
 #include "script_run.h"
-#include "testing/program_runs.h"
+#include "pc/testing/program_runs.h"
 
 namespace {
 

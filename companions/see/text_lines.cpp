@@ -39,10 +39,8 @@ bool TextLines::has(std::size_t n) {
 
 std::string_view TextLines::line(std::size_t n) {
   if (!has(n)) return {};
-  std::size_t from = starts_[n];
-  std::size_t to = n + 1 < starts_.size() ? starts_[n + 1] : text_.size();
-  std::string_view s = text_.substr(from, to - from);
-  if (!s.empty() && s.back() == '\n') s.remove_suffix(1);
+  std::string_view s = text_.substr(starts_[n]);
+  s = s.substr(0, s.find('\n'));
   if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
   return s;
 }

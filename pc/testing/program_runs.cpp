@@ -42,6 +42,8 @@ ProgramOutcome runBuiltProgram(const std::string& path, const std::vector<std::s
     if (chdir(directory.c_str()) != 0) _exit(126);
     // No terminal: a program that wants one says so instead of taking ours.
     setsid();
+    // An in-process run of this test published its own machine block.
+    unsetenv("PC_SHARED");
     for (auto& [name, value] : settings) {
       if (value == "\x01unset") {
         unsetenv(name.c_str());
@@ -114,21 +116,22 @@ TmuxSession::TmuxSession(const std::string& term, int columns, int rows, const s
   static int counter = 0;
   socket_ = "selah-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
   tmux({"-f", "/dev/null", "new-session", "-d", "-s", "t", "-x", std::to_string(columns), "-y", std::to_string(rows),
-        "-c", directory, "env", "TERM=" + term, "PS1=$ ", "bash", "--norc", "--noprofile"});
+        "-c", directory, "env", "TERM=" + term, "PS1=$ ", "bash", "--norc", "--noprofile"},
+       false);
   waitFor("$");
 }
 
 TmuxSession::~TmuxSession() { tmux({"kill-server"}); }
 
-std::string TmuxSession::tmux(const std::vector<std::string>& arguments) {
+std::string TmuxSession::tmux(const std::vector<std::string>& arguments, bool wantOutput) {
   int outPipe[2];
-  if (pipe(outPipe) != 0) return "";
+  if (pipe2(outPipe, O_CLOEXEC) != 0) return "";
   pid_t pid = fork();
   if (pid == 0) {
-    dup2(outPipe[1], STDOUT_FILENO);
-    int devnull = ::open("/dev/null", O_WRONLY);
+    int devnull = ::open("/dev/null", O_RDWR);
+    dup2(wantOutput ? outPipe[1] : devnull, STDOUT_FILENO);
     dup2(devnull, STDERR_FILENO);
-    ::close(outPipe[0]);
+    dup2(devnull, STDIN_FILENO);
     std::vector<std::string> text = {"tmux", "-L", socket_};
     text.insert(text.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -149,6 +152,22 @@ void TmuxSession::type(const std::string& text) { tmux({"send-keys", "-t", "t", 
 void TmuxSession::press(const std::string& keyName) { tmux({"send-keys", "-t", "t", keyName}); }
 std::string TmuxSession::screen() { return tmux({"capture-pane", "-t", "t", "-p"}); }
 std::string TmuxSession::screenWithColours() { return tmux({"capture-pane", "-t", "t", "-p", "-e"}); }
+
+void TmuxSession::resize(int columns, int rows) {
+  tmux({"resize-window", "-t", "t", "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
+bool TmuxSession::alternateScreen() { return tmux({"display-message", "-p", "-t", "t", "#{alternate_on}"}) == "1\n"; }
+
+int TmuxSession::foregroundProcess() {
+  std::string shell = tmux({"display-message", "-p", "-t", "t", "#{pane_pid}"});
+  if (shell.empty()) return -1;
+  int pid = std::atoi(shell.c_str());
+  std::ifstream children("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+  int child = -1;
+  children >> child;
+  return child;
+}
 
 bool TmuxSession::waitFor(const std::string& text, std::chrono::milliseconds timeout) {
   auto end = std::chrono::steady_clock::now() + timeout;

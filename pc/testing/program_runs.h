@@ -54,11 +54,17 @@ class TmuxSession {
   std::string screenWithColours();         // with the terminal's SGR sequences
   // Waits until the pane shows text; false after timeout.
   bool waitFor(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  void resize(int columns, int rows);
+  bool alternateScreen();  // is the pane showing the alternate screen?
+  // The process the pane's shell runs in the foreground, or -1.
+  int foregroundProcess();
   // Runs a shell command line in the pane and waits until it is done.
   bool run(const std::string& commandLine, std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
  private:
-  std::string tmux(const std::vector<std::string>& arguments);
+  // Runs a tmux command; its output when wanted. The command that starts
+  // the server must not hand it our pipe, or the pipe would never end.
+  std::string tmux(const std::vector<std::string>& arguments, bool wantOutput = true);
   std::string socket_;
   int runs_ = 0;
 };

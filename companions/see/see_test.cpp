@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pc/script_run.h"
+#include "pc/testing/program_runs.h"
+#include "text_lines.h"
+#include "viewer.h"
+
+namespace {
+
+using pc::testing::ScriptRun;
+using pc::testing::TempDirectory;
+
+const std::string kSee = SELAH_PACKAGE_DIR "/SEE";
+
+// "Line 001" .. as DOS text.
+std::string numberedLines(int count, const std::string& tail = "") {
+  std::string text;
+  for (int i = 1; i <= count; ++i) {
+    char line[16];
+    std::snprintf(line, sizeof line, "Line %03d", i);
+    text += line + tail + "\r\n";
+  }
+  return text;
+}
+
+std::string trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
+
+// Runs SEE in process on name with the key script; the snapshots.
+std::vector<pc::testing::Snapshot> see(const TempDirectory& dir, const std::string& name, const std::string& keys,
+                                       int* status = nullptr) {
+  ScriptRun run(keys, {25, 3, "SEE"});
+  int result = -1;
+  run.runToEnd([&] { result = see::RunSee(dir.file(name)); });
+  if (status) *status = result;
+  return run.snapshots();
+}
+
+TEST(See, PagesThroughAFile) {
+  TempDirectory dir;
+  dir.write("T.TXT", numberedLines(100));
+  struct Case {
+    std::string keys;
+    std::string top;
+    std::string position;
+  };
+  const Case cases[] = {
+      {"snap", "Line 001", "Line 1-23 of 100"},
+      {"PgDn snap", "Line 024", "Line 24-46 of 100"},
+      {"PgDn PgDn PgDn PgDn snap", "Line 078", "Line 78-100 of 100"},  // the last page stays full
+      {"End snap", "Line 078", "Line 78-100 of 100"},
+      {"End Down snap", "Line 078", "Line 78-100 of 100"},
+      {"End Up snap", "Line 077", "Line 77-99 of 100"},
+      {"PgDn PgUp PgUp snap", "Line 001", "Line 1-23 of 100"},
+      {"Down Down Home snap", "Line 001", "Line 1-23 of 100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    auto snaps = see(dir, "T.TXT", c.keys + " Esc");
+    ASSERT_FALSE(snaps.empty());
+    EXPECT_EQ(trimmed(snaps[0].row(2)), c.top);
+    EXPECT_NE(snaps[0].row(1).find(c.position), std::string::npos) << snaps[0].row(1);
+  }
+}
+
+TEST(See, TitleKeyLineAndLeaving) {
+  TempDirectory dir;
+  dir.write("T.TXT", numberedLines(3));
+  for (std::string leave : {"Esc", "F10"}) {
+    int status = -1;
+    ScriptRun run("snap " + leave, {25, 3, "SEE"});
+    bool ranOut = run.runToEnd([&] { status = see::RunSee(dir.file("T.TXT")); });
+    EXPECT_FALSE(ranOut);
+    EXPECT_EQ(status, 0);
+    const auto& s = run.snapshots().at(0);
+    EXPECT_NE(s.row(1).find("SEE │ " + dir.file("T.TXT")), std::string::npos) << s.row(1);
+    EXPECT_NE(s.row(25).find("PgUp PgDn Page"), std::string::npos);
+    EXPECT_NE(s.row(25).find("Esc F10 Leave"), std::string::npos);
+    EXPECT_EQ(trimmed(s.row(5)), "");  // past the end
+    EXPECT_EQ(s.attribute(1, 2), 0x17);
+    EXPECT_EQ(s.header, "=== SEE cursor 1,1 hidden beeps 0");
+  }
+}
+
+TEST(See, ShowsTabsAndPcCharactersAsAPcDoes) {
+  TempDirectory dir;
+  dir.write("BOX.TXT", std::string("a\tb\tc\r\n\xC9\xCD\xBB\x01") + '\0' + "z\nlast\x1A");
+  auto snaps = see(dir, "BOX.TXT", "snap Esc");
+  ASSERT_FALSE(snaps.empty());
+  EXPECT_EQ(trimmed(snaps[0].row(2)), "a       b       c");
+  EXPECT_EQ(trimmed(snaps[0].row(3)), "╔═╗☺ z");
+  EXPECT_EQ(trimmed(snaps[0].row(4)), "last");  // the Ctrl-Z after DOS text is not shown
+  EXPECT_NE(snaps[0].row(1).find("Line 1-3 of 3"), std::string::npos);
+}
+
+TEST(See, LeftAndRightScrollLongLinesAsFarAsTheyGo) {
+  TempDirectory dir;
+  dir.write("WIDE.TXT", "short\n" + std::string(84, '-') + "END\n");
+  auto snaps = see(dir, "WIDE.TXT", "Right Right snap Right Right Right Right Right snap Right snap Left Left snap Esc");
+  ASSERT_EQ(snaps.size(), 4u);
+  EXPECT_EQ(trimmed(snaps[0].row(2)), "ort");
+  EXPECT_NE(snaps[0].row(1).find("Col 3"), std::string::npos);
+  EXPECT_TRUE(trimmed(snaps[1].row(3)).ends_with("END"));
+  EXPECT_EQ(snaps[1].row(3).substr(77), "END");  // 87 columns: at most 7 to the right
+  EXPECT_EQ(snaps[2].row(3), snaps[1].row(3));
+  EXPECT_NE(snaps[3].row(1).find("Col 6"), std::string::npos);
+}
+
+TEST(See, MissingOrUnreadableFileSaysSoAndWaitsForAKey) {
+  TempDirectory dir;
+  int status = -1;
+  auto snaps = see(dir, "NOPE.TXT", "snap Enter", &status);
+  EXPECT_EQ(status, 1);
+  ASSERT_EQ(snaps.size(), 1u);
+  std::string all;
+  for (const auto& row : snaps[0].rows) all += row + "\n";
+  EXPECT_NE(all.find("File not found: " + dir.file("NOPE.TXT")), std::string::npos) << all;
+  EXPECT_NE(all.find("╔═"), std::string::npos);
+  auto directory = see(dir, "", "snap Enter", &status);
+  std::string shown;
+  for (const auto& row : directory.at(0).rows) shown += row + "\n";
+  EXPECT_NE(shown.find("Cannot read: "), std::string::npos) << shown;
+}
+
+TEST(See, EmptyAndBinaryFilesOpen) {
+  TempDirectory dir;
+  dir.write("EMPTY.TXT", "");
+  auto empty = see(dir, "EMPTY.TXT", "PgDn End Down snap Esc");
+  EXPECT_NE(empty.at(0).row(1).find("Empty file"), std::string::npos);
+  std::string binary;
+  for (int i = 0; i < 5000; ++i) binary += static_cast<char>(i * 7 % 256 == 10 ? 0 : i * 7 % 256);
+  dir.write("BIN.EXE", binary);
+  auto shown = see(dir, "BIN.EXE", "Right Right End PgUp snap Esc");
+  EXPECT_NE(shown.at(0).row(1).find("Col 3"), std::string::npos);
+}
+
+TEST(TextLines, FindsLinesOnlyAsFarAsAsked) {
+  std::string big = numberedLines(200000);  // some 2 MB
+  see::TextLines lines(big);
+  EXPECT_TRUE(lines.has(30));
+  EXPECT_FALSE(lines.countKnown());
+  EXPECT_EQ(lines.line(30), "Line 031");
+  EXPECT_LT(lines.percentAt(30), 1);
+  EXPECT_EQ(lines.count(), 200000u);
+  EXPECT_TRUE(lines.countKnown());
+  EXPECT_EQ(lines.line(199999), "Line 200000");
+  EXPECT_EQ(lines.line(200000), "");
+  see::TextLines noFinalNewline("a\nb");
+  EXPECT_EQ(noFinalNewline.count(), 2u);
+  EXPECT_EQ(noFinalNewline.line(1), "b");
+}
+
+TEST(See, BigFileShowsWhereItIsUntilCounted) {
+  TempDirectory dir;
+  dir.write("BIG.TXT", numberedLines(200000));
+  auto snaps = see(dir, "BIG.TXT", "PgDn snap End snap Esc");
+  ASSERT_EQ(snaps.size(), 2u);
+  EXPECT_NE(snaps[0].row(1).find("Line 24-46  0%"), std::string::npos) << snaps[0].row(1);
+  EXPECT_EQ(trimmed(snaps[1].row(24)), "Line 200000");
+  EXPECT_NE(snaps[1].row(1).find("of 200000"), std::string::npos);
+}
+
+TEST(SeeProgram, RunsHeadlessAsABuiltProgram) {
+  TempDirectory dir;
+  dir.write("hundred.txt", numberedLines(100));
+  // A DOS name in any case, as VERSCAN passes it.
+  auto run = pc::testing::runBuiltProgram(kSee, {"HUNDRED.TXT"},
+                                          {{"PC_KEYS", "PgDn snap Esc"}, {"PC_SCREEN", dir.file("screen")}},
+                                          dir.path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  auto snaps = pc::testing::readSnapshots(dir.read("screen"), false);
+  ASSERT_EQ(snaps.size(), 1u);
+  for (int row = 2; row <= 24; ++row) EXPECT_EQ(trimmed(snaps[0].row(row)), numberedLines(row + 22).substr((row + 21) * 10, 8));
+  auto usedUp = pc::testing::runBuiltProgram(kSee, {"hundred.txt"}, {{"PC_KEYS", "PgDn"}}, dir.path());
+  EXPECT_EQ(usedUp.status, 124);
+  auto noName = pc::testing::runBuiltProgram(kSee, {}, {{"PC_KEYS", "Esc"}}, dir.path());
+  EXPECT_EQ(noName.status, 1);
+  EXPECT_EQ(noName.out, "Usage: SEE filename\n");
+}
+
+}  // namespace

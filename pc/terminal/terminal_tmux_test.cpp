@@ -1,0 +1,132 @@
+// The terminal back end in a real terminal: tmux, with the TERM values the
+// package meets most.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <set>
+#include <sstream>
+
+#include "pc/testing/program_runs.h"
+
+namespace {
+
+using pc::testing::TempDirectory;
+using pc::testing::TmuxSession;
+
+const std::string kPrograms = SELAH_TEST_BINARY_DIR "/testprogs";
+
+class TerminalInTmux : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    if (!pc::testing::tmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  }
+
+  // The shell has its terminal back as it was: main screen, line editing, echo.
+  void expectSaneTerminal(TmuxSession& t) {
+    ASSERT_TRUE(t.run("stty -a > " + dir_.file("stty")));
+    std::set<std::string> modes = words(dir_.read("stty"));
+    for (std::string mode : {"icanon", "echo", "isig", "ixon", "icrnl", "opost", "iexten"})
+      EXPECT_TRUE(modes.count(mode)) << mode;
+    EXPECT_FALSE(t.alternateScreen());
+  }
+
+  static std::set<std::string> words(const std::string& text) {
+    std::istringstream in(text);
+    std::set<std::string> out;
+    for (std::string w; in >> w;) out.insert(w);
+    return out;
+  }
+
+  void start(TmuxSession& t, const std::string& commandLine) {
+    t.type(commandLine);
+    t.press("Enter");
+  }
+
+  TempDirectory dir_;
+};
+
+TEST_P(TerminalInTmux, ChildOfOursContinuesOnTheScreenAndTheParentRepaints) {
+  TmuxSession t(GetParam(), 90, 28, dir_.path());
+  start(t, kPrograms + "/handover_parent");
+  ASSERT_TRUE(t.waitFor("CHILD LINE")) << t.screen();
+  EXPECT_NE(t.screen().find("PARENT LINE"), std::string::npos);
+  EXPECT_TRUE(t.alternateScreen());
+  t.press("Enter");
+  ASSERT_TRUE(t.waitFor("PARENT AGAIN started 1 status 7")) << t.screen();
+  EXPECT_NE(t.screen().find("CHILD LINE"), std::string::npos);
+  t.press("Escape");
+  ASSERT_TRUE(t.waitFor("parent after")) << t.screen();
+  // Console text of both comes out in order once the screen is given back.
+  EXPECT_NE(t.screen().find("parent before\nchild says hello\nparent after"), std::string::npos) << t.screen();
+  expectSaneTerminal(t);
+}
+
+TEST_P(TerminalInTmux, OtherProgramGetsTheTerminalCookedAndTheParentTakesItBack) {
+  TmuxSession t(GetParam(), 90, 28, dir_.path());
+  dir_.write("foreign.sh", "#!/bin/sh\nstty -a > \"$1\"\necho FOREIGN WAS HERE\n");
+  chmod(dir_.file("foreign.sh").c_str(), 0755);
+  start(t, kPrograms + "/handover_parent " + dir_.file("foreign.sh") + " " + dir_.file("child-stty"));
+  ASSERT_TRUE(t.waitFor("PARENT AGAIN started 1 status 0")) << t.screen();
+  EXPECT_NE(t.screen().find("PARENT LINE"), std::string::npos);
+  EXPECT_EQ(t.screen().find("FOREIGN WAS HERE"), std::string::npos);  // the parent repainted
+  std::set<std::string> childModes = words(dir_.read("child-stty"));
+  EXPECT_TRUE(childModes.count("icanon"));
+  EXPECT_TRUE(childModes.count("echo"));
+  t.press("Escape");
+  ASSERT_TRUE(t.waitFor("parent after"));
+  expectSaneTerminal(t);
+}
+
+TEST_P(TerminalInTmux, KeysArriveAsBiosPairs) {
+  TmuxSession t(GetParam(), 90, 28, dir_.path());
+  start(t, kPrograms + "/key_echo");
+  ASSERT_TRUE(t.waitFor("KEY ECHO READY"));
+  struct Press {
+    std::string key;
+    std::string shown;
+  };
+  const Press presses[] = {
+      {"F5", "key 0/63 flags 0"},     {"S-F2", "key 0/85 flags 2"},   {"C-Left", "key 0/115 flags 4"},
+      {"M-x", "key 0/45 flags 8"},    {"M-5", "key 0/124 flags 8"},   {"BSpace", "key 8/14 flags 0"},
+      {"C-s", "key 19/31 flags 4"},   {"C-q", "key 17/16 flags 4"},   {"C-c", "key 3/46 flags 4"},
+      {"C-z", "key 26/44 flags 4"},   {"PgDn", "key 0/81 flags 0"},   {"F12", "key 0/134 flags 0"},
+      {"Enter", "key 13/28 flags 0"}, {"BTab", "key 0/15 flags 2"},
+  };
+  for (const Press& p : presses) {
+    t.press(p.key);
+    EXPECT_TRUE(t.waitFor(p.shown, std::chrono::seconds(2))) << p.key << "\n" << t.screen();
+  }
+  t.press("Escape");  // a lone Esc, after the escape delay
+  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
+  expectSaneTerminal(t);
+}
+
+TEST_P(TerminalInTmux, FatalSignalsRestoreTheTerminal) {
+  for (int sig : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    TmuxSession t(GetParam(), 90, 28, dir_.path());
+    start(t, kPrograms + "/args_child WAITING");
+    ASSERT_TRUE(t.waitFor("[WAITING]"));
+    int pid = t.foregroundProcess();
+    ASSERT_GT(pid, 0);
+    kill(pid, sig);
+    ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3))) << t.screen();
+    expectSaneTerminal(t);
+  }
+}
+
+TEST_P(TerminalInTmux, SmallTerminalShowsANoticeUntilEnlarged) {
+  TmuxSession t(GetParam(), 60, 20, dir_.path());
+  start(t, kPrograms + "/args_child BIGENOUGH");
+  ASSERT_TRUE(t.waitFor("at least 80 x 25")) << t.screen();
+  EXPECT_EQ(t.screen().find("[BIGENOUGH]"), std::string::npos);
+  t.resize(100, 30);
+  ASSERT_TRUE(t.waitFor("[BIGENOUGH]")) << t.screen();
+  t.press("Enter");
+  ASSERT_TRUE(t.waitFor("$ "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, TerminalInTmux, ::testing::Values("xterm-256color", "linux"),
+                         [](const auto& info) { return info.param == "linux" ? std::string("linux") : std::string("xterm"); });
+
+}  // namespace
