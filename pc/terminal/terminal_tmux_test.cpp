@@ -21,21 +21,7 @@ class TerminalInTmux : public ::testing::TestWithParam<std::string> {
     if (!pc::testing::tmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   }
 
-  // The shell has its terminal back as it was: main screen, line editing, echo.
-  void expectSaneTerminal(TmuxSession& t) {
-    ASSERT_TRUE(t.run("stty -a > " + dir_.file("stty")));
-    std::set<std::string> modes = words(dir_.read("stty"));
-    for (std::string mode : {"icanon", "echo", "isig", "ixon", "icrnl", "opost", "iexten"})
-      EXPECT_TRUE(modes.count(mode)) << mode;
-    EXPECT_FALSE(t.alternateScreen());
-  }
-
-  static std::set<std::string> words(const std::string& text) {
-    std::istringstream in(text);
-    std::set<std::string> out;
-    for (std::string w; in >> w;) out.insert(w);
-    return out;
-  }
+  void expectSaneTerminal(TmuxSession& t) { EXPECT_TRUE(t.shellTerminalIsSane(dir_.file("stty"))) << dir_.read("stty"); }
 
   void start(TmuxSession& t, const std::string& commandLine) {
     t.type(commandLine);
@@ -69,7 +55,9 @@ TEST_P(TerminalInTmux, OtherProgramGetsTheTerminalCookedAndTheParentTakesItBack)
   ASSERT_TRUE(t.waitFor("PARENT AGAIN started 1 status 0")) << t.screen();
   EXPECT_NE(t.screen().find("PARENT LINE"), std::string::npos);
   EXPECT_EQ(t.screen().find("FOREIGN WAS HERE"), std::string::npos);  // the parent repainted
-  std::set<std::string> childModes = words(dir_.read("child-stty"));
+  std::set<std::string> childModes;
+  std::istringstream in(dir_.read("child-stty"));
+  for (std::string w; in >> w;) childModes.insert(w);
   EXPECT_TRUE(childModes.count("icanon"));
   EXPECT_TRUE(childModes.count("echo"));
   t.press("Escape");

@@ -169,6 +169,21 @@ int TmuxSession::foregroundProcess() {
   return child;
 }
 
+std::set<std::string> TmuxSession::shellTerminalModes(const std::string& file) {
+  std::set<std::string> words;
+  if (!run("stty -a > " + file)) return words;
+  std::ifstream in(file);
+  for (std::string w; in >> w;) words.insert(w);
+  return words;
+}
+
+bool TmuxSession::shellTerminalIsSane(const std::string& scratchFile) {
+  std::set<std::string> modes = shellTerminalModes(scratchFile);
+  for (std::string mode : {"icanon", "echo", "isig", "ixon", "icrnl", "opost", "iexten"})
+    if (!modes.count(mode)) return false;
+  return !alternateScreen();
+}
+
 bool TmuxSession::waitFor(const std::string& text, std::chrono::milliseconds timeout) {
   auto end = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < end) {

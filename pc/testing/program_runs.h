@@ -3,6 +3,7 @@
 // what it wrote; drive a program in a real terminal (tmux).
 
 #include <chrono>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,11 @@ class TmuxSession {
   bool alternateScreen();  // is the pane showing the alternate screen?
   // The process the pane's shell runs in the foreground, or -1.
   int foregroundProcess();
+  // The words of "stty -a" run by the pane's shell into file.
+  std::set<std::string> shellTerminalModes(const std::string& file);
+  // The shell has its terminal back as it was: main screen, line editing,
+  // echo, signals and flow control keys.
+  bool shellTerminalIsSane(const std::string& scratchFile);
   // Runs a shell command line in the pane and waits until it is done.
   bool run(const std::string& commandLine, std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
