@@ -1,6 +1,7 @@
 #include "book_file_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace verscan {
@@ -12,6 +13,14 @@ constexpr char kLineFeed = '\n';
 constexpr char kTab = '\t';
 constexpr char kEndOfText = 0x1A;  // Ctrl-Z
 constexpr std::size_t kTabStop = 8;
+
+// Bytes that need more than a copy: the line ends, the tab and Ctrl-Z.
+constexpr std::array<bool, 256> MakeSpecialTable() {
+  std::array<bool, 256> table{};
+  for (char c : {kCarriageReturn, kLineFeed, kTab, kEndOfText}) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}
+constexpr std::array<bool, 256> kSpecial = MakeSpecialTable();
 
 }  // namespace
 
@@ -38,37 +47,48 @@ bool BookFileLines::Refill() {
 }
 
 bool BookFileLines::Next(BookLine& line) {
-  char* out = line.data();
+  // Locals, not members, in the loop: stores through a char pointer could
+  // alias the members and would make the compiler reload them every byte.
+  char* const out = line.data();
   std::size_t column = 0;
   bool started = false;  // some byte of this line (text or its end) was taken
   for (;;) {
     if (position_ == end_ && !Refill()) break;
-    const char c = buffer_[position_];
+    const char* p = buffer_.data() + position_;
+    const char* const end = buffer_.data() + end_;
     if (skipLineFeed_) {
       skipLineFeed_ = false;
-      if (c == kLineFeed) {
-        ++position_;
+      if (*p == kLineFeed && ++p == end) {
+        position_ = end_;
         continue;
       }
     }
+    // The plain run up to the next special byte.
+    const char* run = p;
+    while (p < end && !kSpecial[static_cast<unsigned char>(*p)]) ++p;
+    if (p > run) started = true;
+    if (column < kBookLineWidth) {
+      std::size_t n = std::min(static_cast<std::size_t>(p - run), kBookLineWidth - column);
+      std::memcpy(out + column, run, n);
+      column += n;
+    }
+    position_ = static_cast<std::size_t>(p - buffer_.data());
+    if (p == end) continue;
+    const char c = *p;
+    ++position_;
     if (c == kEndOfText) {
       ended_ = true;
       position_ = end_;
       break;
     }
-    ++position_;
     started = true;
     if (c == kLineFeed) break;
     if (c == kCarriageReturn) {
       skipLineFeed_ = true;
       break;
     }
-    if (c == kTab) {
-      std::size_t stop = std::min(kBookLineWidth, (column / kTabStop + 1) * kTabStop);
-      while (column < stop) out[column++] = ' ';
-    } else if (column < kBookLineWidth) {
-      out[column++] = c;
-    }
+    std::size_t stop = std::min(kBookLineWidth, (column / kTabStop + 1) * kTabStop);  // a tab
+    while (column < stop) out[column++] = ' ';
   }
   std::fill(out + column, out + kBookLineWidth, ' ');
   return started;

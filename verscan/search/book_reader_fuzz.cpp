@@ -1,5 +1,6 @@
 // Any bytes as a book file, searched for words taken from the same bytes:
-// the reader and the verse check must neither crash nor hang.
+// the reader and the verse check must neither crash nor hang, and the fast
+// check must agree with the step-by-step model.
 
 #include <cstddef>
 #include <cstdint>
@@ -7,22 +8,26 @@
 
 #include "book_reader.h"
 #include "verse_check.h"
+#include "verse_check_model.h"
 
 namespace {
 
 class CheckEveryVerse : public verscan::BookEvents {
  public:
-  explicit CheckEveryVerse(const verscan::VerseCheck& check) : check_(check) {}
+  CheckEveryVerse(const std::array<verscan::SearchWord, 3>& words, verscan::SearchMode mode)
+      : words_(words), mode_(mode), check_(words, mode) {}
   void OnBookHeading(const verscan::BookLine&) override {}
   void OnChapterHeading(const verscan::ReferenceLine&) override {}
   void OnVerse(const verscan::VerseBuffer& verse, const verscan::ReferenceLine& reference) override {
-    matches_ += check_.Matches(verse.Text(), verse.ScanLimit()) ? 1 : 0;
+    bool matches = check_.Matches(verse.Text(), verse.ScanLimit());
+    if (matches != verscan::testing::ModelMatches(words_, mode_, verse.Text(), verse.ScanLimit())) __builtin_trap();
     (void)reference.Line();
   }
 
  private:
-  const verscan::VerseCheck& check_;
-  unsigned matches_ = 0;
+  std::array<verscan::SearchWord, 3> words_;
+  verscan::SearchMode mode_;
+  verscan::VerseCheck check_;
 };
 
 }  // namespace
@@ -35,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   verscan::SearchMode mode = size > 60 && (data[60] & 1) ? verscan::SearchMode::Or : verscan::SearchMode::And;
   bytes.remove_prefix(std::min<std::size_t>(bytes.size(), 61));
 
-  verscan::VerseCheck check(words, mode);
-  CheckEveryVerse events(check);
+  CheckEveryVerse events(words, mode);
   verscan::ReferenceLine reference;
   verscan::BookReader reader(reference);
   reader.OpenBytes(bytes);

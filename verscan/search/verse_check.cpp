@@ -18,22 +18,27 @@ constexpr std::array<char, 256> MakeLetterTable() {
 }
 constexpr std::array<char, 256> kLetter = MakeLetterTable();
 
-char Fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 std::size_t Index(char c) { return static_cast<unsigned char>(c); }
+
+std::array<char, 3> FirstCharacters(const std::array<SearchWord, 3>& words) {
+  return {words[0][0], words[1][0], words[2][0]};
+}
 
 }  // namespace
 
-VerseCheck::VerseCheck(const std::array<SearchWord, 3>& words, SearchMode mode) : words_(words), mode_(mode) {
+VerseCheck::VerseCheck(const std::array<SearchWord, 3>& words, SearchMode mode)
+    : words_(words), mode_(mode), starts_(FirstCharacters(words)) {
   for (std::size_t w = 0; w < 3; ++w) used_[w] = !words_[w].isBlank();
   firstCandidate_.fill(-1);
-  // Word 1's first character leads to words 1, 2 and 3, word 2's to 2 and 3,
+  // Word 1's first letter leads to words 1, 2 and 3, word 2's to 2 and 3,
   // word 3's to 3 alone; filling from word 3 back lets the earlier word win.
+  // A word that does not start with a letter can match nothing: the text
+  // character there would end it before its first character.
   for (int w = 2; w >= 0; --w) {
-    if (!used_[static_cast<std::size_t>(w)]) continue;
     char first = words_[static_cast<std::size_t>(w)][0];
-    for (int c = 0; c < 256; ++c) {
-      if (Fold(static_cast<char>(c)) == first) firstCandidate_[static_cast<std::size_t>(c)] = static_cast<signed char>(w);
-    }
+    if (first < 'A' || first > 'Z') continue;
+    firstCandidate_[Index(first)] = static_cast<signed char>(w);
+    firstCandidate_[Index(static_cast<char>(first - 'A' + 'a'))] = static_cast<signed char>(w);
   }
 }
 
@@ -46,6 +51,11 @@ int VerseCheck::MatchLength(int w, const char* p, const char* end) const {
   }
 }
 
+// The scan looks at the start of every token: blanks are passed, and a
+// token whose first character leads to no word, or to no word that matches,
+// is passed whole. So only token starts with a candidate letter need a
+// look, and TokenStarts finds those. After a matched word the scan goes on
+// right after the character that ended it, even inside a token.
 bool VerseCheck::Matches(std::string_view text, int scanLimit) const {
   std::array<bool, 3> found{};
   const char* const data = text.data();
@@ -53,26 +63,25 @@ bool VerseCheck::Matches(std::string_view text, int scanLimit) const {
   const std::size_t limit = std::min(static_cast<std::size_t>(std::max(scanLimit, 0)), text.size());
   std::size_t p = 0;
   while (p < limit) {
-    if (data[p] == ' ') {
-      ++p;
+    int w = firstCandidate_[Index(data[p])];
+    if (w < 0) {
+      p = starts_.Next(text, p + 1, limit);
       continue;
     }
     int matched = -1;
     int length = -1;
-    for (int w = firstCandidate_[Index(data[p])]; w >= 0 && w < 3 && matched < 0; ++w) {
+    for (; w < 3 && matched < 0; ++w) {
       if (!used_[static_cast<std::size_t>(w)]) continue;
       length = MatchLength(w, data + p, end);
       if (length >= 0) matched = w;
     }
-    if (matched >= 0) {
-      if (mode_ == SearchMode::Or) return true;
-      found[static_cast<std::size_t>(matched)] = true;
-      p += static_cast<std::size_t>(length) + 1;  // past the character that ended the word
+    if (matched < 0) {
+      p = starts_.Next(text, p + 1, limit);
       continue;
     }
-    ++p;
-    while (p < text.size() && data[p] != ' ') ++p;
-    ++p;
+    if (mode_ == SearchMode::Or) return true;
+    found[static_cast<std::size_t>(matched)] = true;
+    p += static_cast<std::size_t>(length) + 1;  // past the character that ended the word
   }
   if (mode_ == SearchMode::Or) return false;
   return found[0] && (found[1] || !used_[1]) && (found[2] || !used_[2]);

@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "token_starts.h"
 #include "verscan/screen/fixed_text.h"
 
 namespace verscan {
@@ -33,7 +34,8 @@ class VerseCheck {
   std::array<SearchWord, 3> words_;
   std::array<bool, 3> used_;
   SearchMode mode_;
-  // The first word to try for each character, folded; -1 for none.
+  TokenStarts starts_;
+  // The first word to try for each character; -1 for none.
   std::array<signed char, 256> firstCandidate_;
 };
 

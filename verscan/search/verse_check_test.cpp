@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "verse_buffer.h"
+#include "verse_check_model.h"
 
 namespace verscan {
 namespace {
@@ -24,10 +26,13 @@ VerseBuffer BufferOf(const std::vector<std::string>& lines) {
   return buffer;
 }
 
+// Checked by VerseCheck and, as a cross-check, by the step-by-step model.
 bool Check(const std::array<const char*, 3>& words, SearchMode mode, const std::vector<std::string>& lines) {
   VerseBuffer buffer = BufferOf(lines);
-  VerseCheck check({SearchWord(words[0]), SearchWord(words[1]), SearchWord(words[2])}, mode);
-  return check.Matches(buffer.Text(), buffer.ScanLimit());
+  std::array<SearchWord, 3> search = {SearchWord(words[0]), SearchWord(words[1]), SearchWord(words[2])};
+  bool matches = VerseCheck(search, mode).Matches(buffer.Text(), buffer.ScanLimit());
+  EXPECT_EQ(matches, testing::ModelMatches(search, mode, buffer.Text(), buffer.ScanLimit()));
+  return matches;
 }
 
 constexpr SearchMode And = SearchMode::And;
@@ -68,14 +73,14 @@ const Case kCases[] = {
      false},
 };
 
-class VerseCheckCase : public testing::TestWithParam<Case> {};
+class VerseCheckCase : public ::testing::TestWithParam<Case> {};
 
 TEST_P(VerseCheckCase, Decides) {
   const Case& c = GetParam();
   EXPECT_EQ(Check(c.words, c.mode, c.lines), c.matches);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, VerseCheckCase, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Table, VerseCheckCase, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Lines 30 to the second-last of a long verse are gone: slot 30 holds the last.
@@ -96,6 +101,33 @@ TEST(VerseCheck, VerseOfManyLinesIsStillScanned) {
   std::vector<std::string> lines(126, "more text");
   lines[0] = "  1 the LORD";
   EXPECT_TRUE(Check({"LORD", "", ""}, Or, lines));
+}
+
+// Random verses from a small alphabet, so that words, near-words and every
+// kind of separator meet often, at every offset of the fast scan.
+TEST(VerseCheck, AgreesWithTheModelOnRandomVerses) {
+  std::mt19937 random(6);
+  const std::string alphabet = "  kKiInNgGlLoOrRdD,.'\"-1";
+  const std::array<std::array<SearchWord, 3>, 5> searches = {{
+      {SearchWord("KING"), SearchWord("LORD"), SearchWord("")},
+      {SearchWord("KING"), SearchWord(""), SearchWord("KIN")},
+      {SearchWord("LORD"), SearchWord("LORD"), SearchWord("")},
+      {SearchWord("K"), SearchWord("KI NG"), SearchWord("L'D")},
+      {SearchWord("ING"), SearchWord("DOR"), SearchWord("GLORD")},
+  }};
+  for (int round = 0; round < 3000; ++round) {
+    std::string text(VerseBuffer::kTextLength, ' ');
+    std::size_t length = random() % 300;
+    for (std::size_t i = 0; i < length; ++i) text[i] = alphabet[random() % alphabet.size()];
+    int limit = static_cast<int>(random() % 320);
+    for (const auto& words : searches) {
+      for (SearchMode mode : {SearchMode::And, SearchMode::Or}) {
+        ASSERT_EQ(VerseCheck(words, mode).Matches(text, limit), testing::ModelMatches(words, mode, text, limit))
+            << '"' << text.substr(0, length) << "\" limit " << limit << " words " << words[0].str() << '/'
+            << words[1].str() << '/' << words[2].str();
+      }
+    }
+  }
 }
 
 TEST(VerseCheck, TextEndingInsideAWordOrTokenIsSafe) {

@@ -1,0 +1,95 @@
+// The search engine over the Old Testament of the package: the reader and
+// the verse check alone, and the whole search run with its screen and
+// result file. Needs the book files in the package directory.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "pc/script_run.h"
+#include "verscan/books/book_list.h"
+#include "verscan/search/book_reader.h"
+#include "verscan/search/search_run.h"
+#include "verscan/search/verse_check.h"
+
+namespace {
+
+using namespace verscan;
+
+std::string PackageBook(int number) {
+  return std::string(SELAH_PACKAGE_DIR) + "/" + std::string(BookTable::Entry(number).trimmed());
+}
+
+bool HaveOldTestament() {
+  for (int n = 1; n <= BookTable::kLastOldTestamentBook; ++n) {
+    if (!std::filesystem::exists(PackageBook(n))) return false;
+  }
+  return true;
+}
+
+class CountMatches : public BookEvents {
+ public:
+  explicit CountMatches(const VerseCheck& check) : check_(check) {}
+  void OnBookHeading(const BookLine&) override {}
+  void OnChapterHeading(const ReferenceLine&) override {}
+  void OnVerse(const VerseBuffer& verse, const ReferenceLine&) override {
+    matches += check_.Matches(verse.Text(), verse.ScanLimit()) ? 1 : 0;
+  }
+  long matches = 0;
+
+ private:
+  const VerseCheck& check_;
+};
+
+const std::array<SearchWord, 3> kKingLord = {SearchWord("KING"), SearchWord("LORD"), SearchWord("")};
+
+void BM_ReadAndCheckOldTestament(benchmark::State& state) {
+  if (!HaveOldTestament()) {
+    state.SkipWithError("the book files are not in the package directory");
+    return;
+  }
+  VerseCheck check(kKingLord, SearchMode::And);
+  ReferenceLine reference;
+  BookReader reader(reference);
+  long matches = 0;
+  for (auto _ : state) {
+    CountMatches events(check);
+    for (int n = 1; n <= BookTable::kLastOldTestamentBook; ++n) {
+      reader.Open(PackageBook(n));
+      while (reader.ReadLine()) reader.ApplyLine(events);
+      reader.EndBook(events);
+    }
+    matches = events.matches;
+  }
+  state.counters["matches"] = static_cast<double>(matches);
+}
+BENCHMARK(BM_ReadAndCheckOldTestament)->Unit(benchmark::kMillisecond);
+
+// RunSearch reads the books by their plain names, so it runs in the package
+// directory; the result file goes there too and is removed after each run.
+void BM_SearchRunOldTestament(benchmark::State& state) {
+  if (!HaveOldTestament()) {
+    state.SkipWithError("the book files are not in the package directory");
+    return;
+  }
+  std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(SELAH_PACKAGE_DIR);
+  for (auto _ : state) {
+    pc::testing::ScriptRun script("");
+    VerscanState search;
+    search.bookField = "OT";
+    BuildBookList(search.bookField, search.bookList);
+    search.searchWords = kKingLord;
+    search.searchMode = "A";
+    search.modeWord = "AND";
+    script.runToEnd([&] { RunSearch(search); });
+    std::filesystem::remove(std::string(search.resultFileName.view()));
+    state.counters["matches"] = search.matchCount.value();
+  }
+  std::filesystem::current_path(previous);
+}
+BENCHMARK(BM_SearchRunOldTestament)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+BENCHMARK_MAIN();
