@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kalam/engine/block_commands.h"
+#include "kalam/engine/block_insertion.h"
 #include "kalam/engine/display.h"
 #include "kalam/engine/engine_state.h"
 #include "kalam/engine/movement.h"
@@ -29,7 +30,7 @@ std::optional<unsigned> CopyTarget(EditorWorkArea& state) {
   if (!BlockUsable(state) || StrictlyInsideBlock(state, CursorTextPosition(state))) {
     return std::nullopt;
   }
-  const unsigned p = InsertionPoint(state);
+  const unsigned p = PaddedInsertionPoint(state);
   // Padding can carry the cursor into a block that begins at the line's end.
   if (StrictlyInsideBlock(state, p)) return std::nullopt;
   return p;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kalam/engine/block_commands.h"
+#include "kalam/engine/block_insertion.h"
 #include "kalam/engine/display.h"
 #include "kalam/engine/engine_state.h"
 #include "kalam/engine/file_names.h"
@@ -71,7 +72,7 @@ long ReadInto(pc::dos::File& file, uint8_t* at, unsigned room) {
 void WriteBlock(EditorWorkArea& state) {
   StoreLine(state);
   if (!state.blockShown() || state.position(kBlockBegin) >= state.position(kBlockEnd)) return;
-  InsertionPoint(state);
+  StoreLine(state, true);
   state.lineLoaded = false;
   LoadLine(state);
   for (;;) {
@@ -85,7 +86,8 @@ void WriteBlock(EditorWorkArea& state) {
     }
     const unsigned begin = state.position(kBlockBegin);
     if (!WriteBlockFile(file, state.text + begin, state.position(kBlockEnd) - begin)) {
-      pc::dos::remove(*name);
+      // Only a file of our own making goes; a device named here stays.
+      if (pc::dos::isFile(*name)) pc::dos::remove(*name);
       ShowAndWait(state, "Disk full");
     }
     return;
@@ -104,7 +106,7 @@ void ReadBlock(EditorWorkArea& state) {
     ShowAndWait(state, "File " + name + " not found");
   }
   state.setModified();
-  const unsigned p = InsertionPoint(state);
+  const unsigned p = PaddedInsertionPoint(state);
   const long free = FreeBytes(state);
   if (free <= kReadReserve) {
     RedrawWindow(state);
