@@ -26,8 +26,12 @@ class SideScreens : public ::testing::Test {
     fs::create_directories(dir_);
     fs::current_path(dir_);
     setenv("LPT1", (dir_ / "printer.out").c_str(), 1);
+    // No chooser of the system's may stand in for ours.
+    path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", dir_.c_str(), 1);
   }
   void TearDown() override {
+    setenv("PATH", path_.c_str(), 1);
     fs::current_path(home_);
     fs::remove_all(dir_);
     unsetenv("LPT1");
@@ -37,6 +41,7 @@ class SideScreens : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
   fs::path home_, dir_;
+  std::string path_;
 };
 
 TEST(CommandLines, ExactlyAsRun) {

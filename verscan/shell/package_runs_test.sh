@@ -27,7 +27,7 @@ check() {  # check WHAT COMMAND...
 # viewer, back, the review with the chooser, the file picked, the editor.
 cd "$work"
 PC_KEYS='"Old" Enter "01,19" F2 "love" F1 snap F1 snap Esc snap Esc snap F9 snap Enter snap F1 snap' \
-  PC_SCREEN="$work/screen" "$package/VERSCAN" >/dev/null 2>&1
+  PC_SCREEN="$work/screen" PATH="$work" "$package/VERSCAN" >/dev/null 2>&1
 status=$?
 check "the key script ran out at the end (124)" [ "$status" -eq 124 ]
 check "the result file is LOVE-001.TXS" [ -f LOVE-001.TXS ]

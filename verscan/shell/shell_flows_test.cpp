@@ -25,8 +25,12 @@ class ShellFlows : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     fs::current_path(dir_);
+    // Only programs of the package: no viewer of the system's may stand in.
+    path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", dir_.c_str(), 1);
   }
   void TearDown() override {
+    setenv("PATH", path_.c_str(), 1);
     fs::current_path(home_);
     fs::remove_all(dir_);
     unsetenv("LPT1");
@@ -47,6 +51,7 @@ class ShellFlows : public ::testing::Test {
   }
 
   fs::path home_, dir_;
+  std::string path_;
 };
 
 ScriptRun script(const std::string& keys) { return ScriptRun(keys, {25, 3, "VERSCAN"}); }

@@ -46,10 +46,12 @@ class VerscanProgram : public ::testing::Test {
     write("../keys", keys);
     std::vector<std::string> settings{"PC_KEYS=@" + (dir_ / "keys").string(),
                                       "PC_SCREEN=" + (dir_ / "screen").string(),
-                                      "LPT1=" + (dir_ / "printer").string()};
+                                      "LPT1=" + (dir_ / "printer").string(),
+                                      // Only programs of the package: none of the system's may stand in.
+                                      "PATH=" + dir_.string()};
     for (char** e = environ; *e != nullptr; ++e) {
       std::string_view v = *e;
-      if (!v.starts_with("PC_") && !v.starts_with("LPT1=")) settings.emplace_back(v);
+      if (!v.starts_with("PC_") && !v.starts_with("LPT1=") && !v.starts_with("PATH=")) settings.emplace_back(v);
     }
     std::vector<char*> envp;
     for (std::string& s : settings) envp.push_back(s.data());
