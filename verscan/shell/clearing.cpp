@@ -8,7 +8,6 @@ void blankTexts(VerscanState& state) {
   for (SearchWord& word : state.searchWords) word.blank();
   state.bookField.blank();
   state.bookFileName.blank();
-  state.outputLine.blank();
 }
 
 }  // namespace
@@ -23,7 +22,6 @@ void ResetSearchState(VerscanState& state) {
   state.booksSearched.reset();
   state.bookList.booksLeft.reset();
   state.resultFileOpen = "0";
-  state.verseCharacterCount.reset();
   state.bookList.listPosition.setValue(1);
   state.bookList.nextTestamentBook.setValue(1);
   state.resultFileNumber.setValue(1);

@@ -1,7 +1,9 @@
 #pragma once
 // The one set of state VERSCAN keeps for its whole run, shared by the book
 // screen, the search entry screen, the search run and the results dialog.
-// Every item is a fixed-width field or digit counter.
+// Every item is a fixed-width field or digit counter. The verse buffer and
+// the line being written to the result file belong to each search run and
+// start afresh with it.
 
 #include <array>
 
@@ -32,8 +34,6 @@ struct VerscanState {
   FixedText<1> resultFileOpen{"0"};  // "1" once this search created its file
   FixedText<12> resultFileName;
   DigitCounter<3> resultFileNumber{1};
-  FixedText<80> outputLine;
-  DigitCounter<4> verseCharacterCount;
 
   // The reference of the verse being read; kept across books and searches.
   FixedText<58> bookTitle;
