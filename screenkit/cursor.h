@@ -5,7 +5,8 @@
 
 namespace screenkit {
 
-// Rows of the screen, read from the console at start-up (25 as a rule).
+// Rows of the screen, read from the console at start-up (25 as a rule);
+// a program that switches to 43 or 50 rows calls StartCursor again.
 extern int ScreenRows;
 void StartCursor();
 

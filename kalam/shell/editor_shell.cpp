@@ -3,10 +3,10 @@
 #include <cstring>
 #include <optional>
 
+#include "engine_attributes.h"
 #include "file_presence.h"
 #include "help_screens.h"
 #include "kalam/engine/editor.h"
-#include "engine_attributes.h"
 #include "line_input.h"
 #include "palette.h"
 #include "pc/keyboard.h"
