@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+
+#include "byte_marks.h"
 
 namespace verscan {
 namespace {
@@ -21,6 +24,23 @@ constexpr std::array<bool, 256> MakeSpecialTable() {
   return table;
 }
 constexpr std::array<bool, 256> kSpecial = MakeSpecialTable();
+
+bool IsSpecial(char c) { return kSpecial[static_cast<unsigned char>(c)]; }
+
+// The first special byte in [p, end), or end. Blocks of bytes are passed
+// at once unless they hold a control character, and most lines hold just
+// their CR LF.
+const char* FindSpecial(const char* p, const char* end) {
+  constexpr std::size_t kBlock = byte_marks::kBlock;
+  for (; static_cast<std::size_t>(end - p) >= kBlock; p += kBlock) {
+    for (uint32_t marks = byte_marks::Controls(p); marks != 0; marks &= marks - 1) {
+      const char* at = p + std::countr_zero(marks);
+      if (IsSpecial(*at)) return at;
+    }
+  }
+  while (p < end && !IsSpecial(*p)) ++p;
+  return p;
+}
 
 }  // namespace
 
@@ -65,7 +85,7 @@ bool BookFileLines::Next(BookLine& line) {
     }
     // The plain run up to the next special byte.
     const char* run = p;
-    while (p < end && !kSpecial[static_cast<unsigned char>(*p)]) ++p;
+    p = FindSpecial(p, end);
     if (p > run) started = true;
     if (column < kBookLineWidth) {
       std::size_t n = std::min(static_cast<std::size_t>(p - run), kBookLineWidth - column);

@@ -1,7 +1,7 @@
 #pragma once
 // Finds, fast, where the verse check has to look: the next token start (a
 // character after a blank) that is one of a few letters in either case.
-// Eight characters are tested at a time, which matters because nearly
+// A block of characters is tested at a time, which matters because nearly
 // every token of a verse starts with some other letter.
 
 #include <array>
@@ -22,8 +22,8 @@ class TokenStarts {
 
  private:
   std::array<bool, 256> isLetter_{};
-  std::array<unsigned char, 3> lower_{};  // the letters in lower case; 0 unused
-  int count_ = 0;
+  std::array<char, 3> lower_{};  // the letters in lower case
+  int count_ = 0;                // letters given
 };
 
 }  // namespace verscan

@@ -1,0 +1,80 @@
+#pragma once
+// Marks positions of a block of bytes, many at a time: bit i of a result
+// stands for byte p[i]. Blocks are 16 bytes with SSE2 and 8 bytes (in one
+// 64-bit word) elsewhere.
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace verscan::byte_marks {
+
+#if defined(__SSE2__)
+
+inline constexpr std::size_t kBlock = 16;
+
+// Bytes equal to c.
+inline uint32_t Equal(const char* p, char c) {
+  __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+}
+
+// Control characters: bytes 0 to 31.
+inline uint32_t Controls(const char* p) {
+  __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1F)), bytes)));
+}
+
+// Bytes that are one of the three lower-case letters given, in either case.
+inline uint32_t AnyLetter(const char* p, const std::array<char, 3>& lower) {
+  __m128i bytes = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_set1_epi8(0x20));
+  __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(lower[0])),
+                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8(lower[1]))),
+                              _mm_cmpeq_epi8(bytes, _mm_set1_epi8(lower[2])));
+  return static_cast<uint32_t>(_mm_movemask_epi8(hits));
+}
+
+#else
+
+inline constexpr std::size_t kBlock = 8;
+
+namespace detail {
+constexpr uint64_t kOnes = 0x0101010101010101;
+constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+
+inline uint64_t Load(const char* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+  return v;
+}
+// The top bit of every byte of v that is zero, and nothing else.
+inline uint64_t ZeroBytes(uint64_t v) { return ~(((v & kLow7) + kLow7) | v | kLow7); }
+// One bit per byte: bit i for byte i's top bit.
+inline uint32_t Gather(uint64_t tops) { return static_cast<uint32_t>(((tops >> 7) * 0x0102040810204080) >> 56); }
+}  // namespace detail
+
+inline uint32_t Equal(const char* p, char c) {
+  return detail::Gather(detail::ZeroBytes(detail::Load(p) ^ (static_cast<unsigned char>(c) * detail::kOnes)));
+}
+
+inline uint32_t Controls(const char* p) {
+  return detail::Gather(detail::ZeroBytes(detail::Load(p) & (0xE0 * detail::kOnes)));
+}
+
+inline uint32_t AnyLetter(const char* p, const std::array<char, 3>& lower) {
+  uint64_t bytes = detail::Load(p) | (0x20 * detail::kOnes);
+  uint64_t hits = 0;
+  for (char letter : lower) hits |= detail::ZeroBytes(bytes ^ (static_cast<unsigned char>(letter) * detail::kOnes));
+  return detail::Gather(hits);
+}
+
+#endif
+
+}  // namespace verscan::byte_marks
