@@ -32,6 +32,7 @@ constexpr std::array<std::string_view, 18> kLeftOutBooks{
 };
 
 constexpr std::string_view kKeyMark = "$$$";
+constexpr const char* kGarbledKey = "garbled key line: expected a reference such as $$$Genesis 1:1";
 
 std::optional<int> Number(std::string_view digits) {
   int number = 0;
@@ -54,11 +55,11 @@ std::optional<VerseRef> ParseKey(int line, std::string_view key) {
   const size_t blank = key.rfind(' ');
   const size_t colon = key.rfind(':');
   if (blank == std::string_view::npos || colon == std::string_view::npos || colon < blank)
-    throw InputError(line, "garbled key line: expected a reference such as $$$Genesis 1:1");
+    throw InputError(line, kGarbledKey);
   const std::string_view name = key.substr(0, blank);
   const std::optional<int> chapter = Number(key.substr(blank + 1, colon - blank - 1));
   const std::optional<int> verse = Number(key.substr(colon + 1));
-  if (!chapter || !verse) throw InputError(line, "garbled key line: expected a reference such as $$$Genesis 1:1");
+  if (!chapter || !verse) throw InputError(line, kGarbledKey);
   const std::optional<int> book = WebBookIndex(name);
   if (!book) {
     for (const std::string_view leftOut : kLeftOutBooks)
