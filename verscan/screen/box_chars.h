@@ -5,11 +5,11 @@ namespace verscan {
 
 struct BoxChars {
   char topLeft, topRight, bottomLeft, bottomRight, horizontal, vertical;
-  // Where a crossing rule meets the left and right sides.
-  char teeLeft, teeRight;
+  // A title set into the top border sits between these two.
+  char titleOpen, titleClose;
 };
 
-inline constexpr BoxChars kSingleBox{'\xDA', '\xBF', '\xC0', '\xD9', '\xC4', '\xB3', '\xC3', '\xB4'};
-inline constexpr BoxChars kDoubleBox{'\xC9', '\xBB', '\xC8', '\xBC', '\xCD', '\xBA', '\xCC', '\xB9'};
+inline constexpr BoxChars kSingleBox{'\xDA', '\xBF', '\xC0', '\xD9', '\xC4', '\xB3', '\xB4', '\xC3'};
+inline constexpr BoxChars kDoubleBox{'\xC9', '\xBB', '\xC8', '\xBC', '\xCD', '\xBA', '\xB5', '\xC6'};
 
 }  // namespace verscan

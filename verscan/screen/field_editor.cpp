@@ -40,8 +40,7 @@ class FormCursor {
 
   // Applies an editing key; keys that mean nothing here are passed over.
   void apply(pc::Key key) {
-    bool extended = key.ascii == 0 || key.ascii == 0xE0;
-    if (extended) {
+    if (IsExtendedKey(key)) {
       move(key.scan);
     } else if (key.ascii == 9) {
       nextField(1);

@@ -24,6 +24,9 @@ enum class KeyCode : uint8_t {
   Other = 11,
 };
 
+// A key with no character of its own: function, cursor and Alt keys.
+bool IsExtendedKey(pc::Key key);
+
 // The code of a key that ends an input (Esc, Enter, F1 to F12 with or
 // without a shift key, PgUp, PgDn); nothing for an editing or typing key.
 std::optional<KeyCode> EndingKeyCode(pc::Key key);

@@ -16,8 +16,9 @@ constexpr int kAnswerRow = 19;
 // A title set into the top border of a box: "╡ title ╞".
 void titleInBorder(ScreenForm& form, int row, int left, int right, std::string_view title, BoxLine line) {
   int column = left + (right - left + 1 - static_cast<int>(title.size()) - 4) / 2;
-  std::string open = line == BoxLine::Double ? "\xB5 " : "\xB4 ";
-  std::string close = line == BoxLine::Double ? " \xC6" : " \xC3";
+  const BoxChars& c = line == BoxLine::Double ? kDoubleBox : kSingleBox;
+  std::string open = c.titleOpen + std::string(" ");
+  std::string close = std::string(" ") + c.titleClose;
   form.text(row, column, open, Look::Frame)
       .text(row, column + 2, title, Look::Heading)
       .text(row, column + 2 + static_cast<int>(title.size()), close, Look::Frame);
