@@ -75,7 +75,7 @@ void appendSgr(std::string& out, const Pen* from, const Pen& to) {
   static const Pen kReset;
   std::string params;
   if (from == nullptr) {
-    params = "0";
+    params += '0';
     from = &kReset;
   }
   if (to.foreground != from->foreground) add(params, to.foreground);
