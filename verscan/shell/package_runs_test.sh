@@ -5,7 +5,7 @@
 #   package_runs_test.sh PACKAGE-DIRECTORY
 set -u
 
-package=$1
+package=$(cd "$1" && pwd)
 [ -f "$package/01-GENS.TXT" ] && [ -f "$package/19-PSLM.TXT" ] || { echo "no book files: skipped"; exit 77; }
 work=$(mktemp -d)
 socket="verscan-test-$$"
