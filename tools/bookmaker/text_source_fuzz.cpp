@@ -1,4 +1,4 @@
-// Outside bytes into the King James reader and, when they pass, the layout;
+// Outside bytes into every source's reader and, when they pass, the layout;
 // and the same bytes laid out as one verse. Any fault must come out as
 // InputError or LayoutError, and no laid-out line may reach column 80.
 
@@ -8,16 +8,18 @@
 #include <string_view>
 #include <vector>
 
-#include "kjv_source.h"
 #include "package_files.h"
+#include "text_source.h"
 #include "verse_layout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  try {
-    bookmaker::MakePackageFiles(bookmaker::ReadKjvText(input));
-  } catch (const bookmaker::InputError&) {
-  } catch (const bookmaker::LayoutError&) {
+  for (const bookmaker::TextSource& source : bookmaker::TextSources()) {
+    try {
+      bookmaker::MakePackageFiles(source.read(input));
+    } catch (const bookmaker::InputError&) {
+    } catch (const bookmaker::LayoutError&) {
+    }
   }
   try {
     std::vector<std::string> lines;
