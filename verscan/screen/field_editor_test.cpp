@@ -99,6 +99,19 @@ TEST(Screen, WriteScreenCellsLeavesTheCursor) {
   EXPECT_EQ(pc::video().cursorColumn(), 5);
 }
 
+TEST(Screen, LooksSuitTheAdapter) {
+  // A monochrome adapter shows only normal, bright and reverse.
+  for (uint8_t mode : {pc::Video::kModeMono, pc::Video::kModeBlackWhite}) {
+    ScriptRun run("", {25, mode, "TEST"});
+    for (Look look : {Look::Plain, Look::Emphasis, Look::Heading, Look::Frame, Look::Field, Look::Message}) {
+      uint8_t a = AttributeOf(look);
+      EXPECT_TRUE(a == 0x07 || a == 0x0F || a == 0x70) << int(mode) << " " << int(a);
+    }
+  }
+  ScriptRun colour("", {25, pc::Video::kModeColour, "TEST"});
+  EXPECT_EQ(AttributeOf(Look::Field), 0x1F);
+}
+
 TEST(Screen, RunCommandOfAMissingProgramCarriesOn) {
   ScriptRun run("");
   RunCommand("NO-SUCH-PROGRAM-ANYWHERE  X.TXT ");
