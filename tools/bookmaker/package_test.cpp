@@ -89,7 +89,10 @@ void ExpectPackage(const fs::path& directory, const std::vector<std::vector<Read
 
 TEST(Package, WholeSampleTextIntoTheDirectory) {
   TempDir temp;
-  WriteFile(temp.path() / "input.txt", testing::KjvInput(testing::SampleVerses()));
+  std::vector<testing::SampleVerse> verses = testing::SampleVerses();
+  verses[0].text = " In  the beginning\tGod created the heaven and the earth. ";
+  WriteFile(temp.path() / "input.txt", testing::KjvInput(verses));
+  verses[0].text = "In the beginning God created the heaven and the earth.";
   const fs::path package = temp.path() / "package";
   fs::create_directories(package / kScratchName);
   WriteFile(package / kScratchName / "stale", "left by an interrupted run");
@@ -97,9 +100,12 @@ TEST(Package, WholeSampleTextIntoTheDirectory) {
   ASSERT_EQ(RunBookmaker({"kjv", (temp.path() / "input.txt").string(), package.string()}, messages), 0);
   EXPECT_EQ(messages, "");
   std::vector<std::vector<ReadVerse>> expected;
-  for (int book = 0; book < kBookCount; ++book)
-    expected.push_back(testing::ExpectedVerses(book, testing::SampleBible().books[book]));
+  const BibleText text = testing::TextOf(verses);
+  for (int book = 0; book < kBookCount; ++book) expected.push_back(testing::ExpectedVerses(book, text.books[book]));
   ExpectPackage(package, expected);
+  EXPECT_TRUE(ReadFile(package / "01-GENS.TXT")
+                  .starts_with("BOOK             THE FIRST BOOK OF MOSES, CALLED GENESIS\r\n\r\n.....CHAPTER 1\r\n"
+                               "    1 In the beginning God created the heaven and the earth.\r\n    2 "));
 }
 
 TEST(Package, BadInputLeavesTheDirectoryAsItWas) {
