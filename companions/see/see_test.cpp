@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "pc/program.h"
 #include "pc/script_run.h"
 #include "pc/testing/program_runs.h"
 #include "text_lines.h"
@@ -172,6 +173,16 @@ TEST(SeeProgram, RunsHeadlessAsABuiltProgram) {
   auto snaps = pc::testing::readSnapshots(dir.read("screen"), false);
   ASSERT_EQ(snaps.size(), 1u);
   for (int row = 2; row <= 24; ++row) EXPECT_EQ(trimmed(snaps[0].row(row)), numberedLines(row + 22).substr((row + 21) * 10, 8));
+  // VERSCAN's command lines: two blanks, or one, and a blank-padded name field.
+  for (std::string gap : {"  ", " "}) {
+    ScriptRun inProcess("snap Esc", {25, 3, "VERSCAN"});
+    auto result = pc::runCommandLine(kSee + gap + dir.file("hundred.txt") + "   ");
+    EXPECT_TRUE(result.started);
+    EXPECT_EQ(result.status, 0);
+    ASSERT_EQ(inProcess.snapshots().size(), 1u);
+    EXPECT_TRUE(inProcess.snapshots()[0].header.starts_with("=== SEE "));
+    EXPECT_EQ(trimmed(inProcess.snapshots()[0].row(2)), "Line 001");
+  }
   auto usedUp = pc::testing::runBuiltProgram(kSee, {"hundred.txt"}, {{"PC_KEYS", "PgDn"}}, dir.path());
   EXPECT_EQ(usedUp.status, 124);
   auto noName = pc::testing::runBuiltProgram(kSee, {}, {{"PC_KEYS", "Esc"}}, dir.path());

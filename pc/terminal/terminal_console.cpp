@@ -50,7 +50,8 @@ constexpr std::string_view kScreenSetup = "\x1b[?1049h\x1b[?7l";
 std::string modesOn(uint8_t modes) {
   std::string s;
   if (modes & kTerminalKitty) s += "\x1b[>1u";
-  if (modes & kTerminalModifyOtherKeys) s += "\x1b[>4;1m";
+  // xterm: Alt as an ESC prefix (its setting saved first), modified keys reported.
+  if (modes & kTerminalModifyOtherKeys) s += "\x1b[?1036s\x1b[?1036h\x1b[>4;1m";
   if (modes & kTerminalMouse) s += "\x1b[?1003h\x1b[?1006h";
   return s;
 }
@@ -61,7 +62,7 @@ std::string restoreSequence(uint8_t modes, bool cursorStyles) {
   std::string s;
   if (modes & kTerminalMouse) s += "\x1b[?1006l\x1b[?1003l";
   if (modes & kTerminalKitty) s += "\x1b[<u";
-  if (modes & kTerminalModifyOtherKeys) s += "\x1b[>4;0m";
+  if (modes & kTerminalModifyOtherKeys) s += "\x1b[>4;0m\x1b[?1036r";
   s += "\x1b[0m";
   if (cursorStyles) s += "\x1b[0 q";
   s += "\x1b[?7h\x1b[?25h\x1b[?1049l";

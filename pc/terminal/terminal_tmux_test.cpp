@@ -114,6 +114,65 @@ TEST_P(TerminalInTmux, SmallTerminalShowsANoticeUntilEnlarged) {
   ASSERT_TRUE(t.waitFor("$ "));
 }
 
+TEST_P(TerminalInTmux, MouseReportsMoveAVirtualPointerUntilTheProgramEnds) {
+  TmuxSession t(GetParam(), 90, 28, dir_.path());
+  EXPECT_FALSE(t.mouseReporting());
+  start(t, kPrograms + "/mouse_echo");
+  if (GetParam() == "linux") {
+    // The Linux console has no mouse reports.
+    ASSERT_TRUE(t.waitFor("NO MOUSE"));
+    EXPECT_FALSE(t.mouseReporting());
+  } else {
+    ASSERT_TRUE(t.waitFor("MOUSE ON"));
+    EXPECT_TRUE(t.mouseReporting());
+    t.type("\x1b[<35;10;5M");  // the pointer moves to 10,5
+    EXPECT_TRUE(t.waitFor("pointer 10,5 left 0 right 0")) << t.screen();
+    t.type("\x1b[<0;12;6M\x1b[<0;12;6m");  // 2 right, 1 down, a left click
+    EXPECT_TRUE(t.waitFor("pointer 12,6 left 1 right 0")) << t.screen();
+    t.type("\x1b[<2;2;1M\x1b[<2;2;1m");
+    EXPECT_TRUE(t.waitFor("pointer 2,1 left 1 right 1")) << t.screen();
+  }
+  t.press("Escape");
+  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
+  EXPECT_FALSE(t.mouseReporting());
+  expectSaneTerminal(t);
+}
+
+TEST_P(TerminalInTmux, StopAndContinueGiveTheTerminalBackAndRepaint) {
+  TmuxSession t(GetParam(), 90, 28, dir_.path());
+  start(t, kPrograms + "/args_child STOPPABLE");
+  ASSERT_TRUE(t.waitFor("[STOPPABLE]"));
+  int pid = t.foregroundProcess();
+  ASSERT_GT(pid, 0);
+  kill(pid, SIGTSTP);
+  ASSERT_TRUE(t.waitFor("Stopped", std::chrono::seconds(3))) << t.screen();
+  EXPECT_TRUE(t.shellTerminalIsSane(dir_.file("stty")));
+  t.type("fg");
+  t.press("Enter");
+  ASSERT_TRUE(t.waitFor("[STOPPABLE]", std::chrono::seconds(3))) << t.screen();
+  EXPECT_TRUE(t.alternateScreen());
+  t.press("Enter");
+  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
+  expectSaneTerminal(t);
+}
+
+TEST_P(TerminalInTmux, ClosedTerminalEndsTheProgram) {
+  int pid = -1;
+  {
+    TmuxSession t(GetParam(), 90, 28, dir_.path());
+    start(t, kPrograms + "/args_child ORPHAN");
+    ASSERT_TRUE(t.waitFor("[ORPHAN]"));
+    pid = t.foregroundProcess();
+    ASSERT_GT(pid, 0);
+  }  // the tmux server goes, and the terminal with it
+  bool ended = false;
+  for (int i = 0; i < 60 && !ended; ++i) {
+    ended = kill(pid, 0) != 0;
+    usleep(50000);
+  }
+  EXPECT_TRUE(ended);
+}
+
 INSTANTIATE_TEST_SUITE_P(Terms, TerminalInTmux, ::testing::Values("xterm-256color", "linux"),
                          [](const auto& info) { return info.param == "linux" ? std::string("linux") : std::string("xterm"); });
 

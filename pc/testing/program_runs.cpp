@@ -159,6 +159,10 @@ void TmuxSession::resize(int columns, int rows) {
 
 bool TmuxSession::alternateScreen() { return tmux({"display-message", "-p", "-t", "t", "#{alternate_on}"}) == "1\n"; }
 
+bool TmuxSession::mouseReporting() {
+  return tmux({"display-message", "-p", "-t", "t", "#{mouse_any_flag}#{mouse_sgr_flag}"}) != "00\n";
+}
+
 int TmuxSession::foregroundProcess() {
   std::string shell = tmux({"display-message", "-p", "-t", "t", "#{pane_pid}"});
   if (shell.empty()) return -1;

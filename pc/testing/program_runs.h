@@ -57,6 +57,7 @@ class TmuxSession {
   bool waitFor(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(5));
   void resize(int columns, int rows);
   bool alternateScreen();  // is the pane showing the alternate screen?
+  bool mouseReporting();   // has the program in the pane turned mouse reports on?
   // The process the pane's shell runs in the foreground, or -1.
   int foregroundProcess();
   // The words of "stty -a" run by the pane's shell into file.
