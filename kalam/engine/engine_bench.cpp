@@ -1,0 +1,75 @@
+// Keys through the engine in process, each with the window redrawn, and
+// loading plus saving a 64 KB file.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "kalam/engine/editor.h"
+#include "kalam/engine/engine_test_support.h"
+
+namespace {
+
+using kalam::testing::TestEngine;
+
+std::string SixtyKilobytes() {
+  std::string text;
+  for (int line = 0; text.size() < 60000; ++line) {
+    text += "Line " + std::to_string(line) + " of the text, with some words to move over.\r\n";
+  }
+  return text;
+}
+
+// Typing and moving about: each key is read while the engine waits, so
+// the window and status line are brought up to date after every one.
+std::string EditingKeys(int rounds, int& keys) {
+  std::string script;
+  keys = 0;
+  for (int i = 0; i < rounds; ++i) {
+    script += R"("abc" Down Down Ctrl-Right Ctrl-Right Backspace End Home PgDn Right Up )";
+    keys += 13;
+    if (i % 8 == 7) {
+      script += "PgUp Ctrl-PgDn Ctrl-PgUp ";
+      keys += 3;
+    }
+  }
+  script += R"(Ctrl-K "d")";
+  keys += 2;
+  return script;
+}
+
+void KeysWithFullRedraw(benchmark::State& state) {
+  TestEngine engine;
+  engine.loadText(SixtyKilobytes());
+  int keys = 0;
+  const std::string script = EditingKeys(200, keys);
+  for (auto _ : state) {
+    state.PauseTiming();
+    EditorReset(engine.control);
+    state.ResumeTiming();
+    auto outcome = engine.run(script);
+    benchmark::DoNotOptimize(outcome.result);
+  }
+  state.SetItemsProcessed(state.iterations() * keys);
+  state.counters["us_per_key"] = benchmark::Counter(
+      static_cast<double>(state.iterations() * keys),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK(KeysWithFullRedraw)->Unit(benchmark::kMillisecond);
+
+void LoadAndSave64Kilobytes(benchmark::State& state) {
+  TestEngine engine;
+  std::string text(64000, 'x');
+  for (std::size_t i = 78; i < text.size(); i += 80) text.replace(i, 2, "\r\n");
+  engine.directory.write("TEXT.TXT", text);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(EditorLoad(engine.control, "TEXT.TXT"));
+    benchmark::DoNotOptimize(EditorSave(engine.control, false));
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()) * 2);
+}
+BENCHMARK(LoadAndSave64Kilobytes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,72 @@
+// Arbitrary file bytes and key strokes: the text never outgrows the
+// capacity, and what is saved loads back the same.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "kalam/engine/editor.h"
+#include "kalam/engine/engine_test_support.h"
+
+namespace {
+
+using kalam::testing::TestEngine;
+
+constexpr std::size_t kMaxKeys = 3000;
+constexpr uint8_t kCtrlZ = 0x1A;
+
+// Each input byte is one key: 0 and the next byte an extended key, any
+// other byte that character. Names typed at prompts stay in the scratch
+// directory: no drive, no directories.
+std::string KeyScript(const uint8_t* data, std::size_t size) {
+  std::string script;
+  std::size_t keys = 0;
+  for (std::size_t i = 0; i < size && keys < kMaxKeys; ++i, ++keys) {
+    uint8_t byte = data[i];
+    if (byte == 0 && i + 1 < size) {
+      script += "Scan-" + std::to_string(data[++i]) + " ";
+      continue;
+    }
+    if (byte == '\\' || byte == '/' || byte == ':') byte = '_';
+    script += "Code-" + std::to_string(byte) + " ";
+  }
+  // Out of every prompt, question and wait, then end the run.
+  for (int i = 0; i < 8; ++i) script += "Ctrl-U Esc Code-110 Ctrl-U Esc Ctrl-K Code-100 ";
+  return script;
+}
+
+// What loading the saved bytes (text and its Ctrl-Z) gives back.
+std::string ReloadedText(const std::string& text) {
+  std::size_t size = text.size() + 1;
+  std::size_t from = size > 512 ? size - 512 : 0;
+  std::size_t ctrlZ = text.find(static_cast<char>(kCtrlZ), from);
+  return ctrlZ == std::string::npos ? text : text.substr(0, ctrlZ);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  setenv("LPT1", "/dev/null", 1);  // printing goes nowhere
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  if (size < 3) return 0;
+  // Byte 0 picks the work area (small ones run out of space), bytes 1 and
+  // 2 the length of the file; the rest are keys.
+  uint16_t area = data[0] < 128 ? static_cast<uint16_t>(kalam::kEngineStateBytes + data[0] * 8)
+                                : uint16_t{65504};
+  std::size_t fileBytes = std::min<std::size_t>(size - 3, data[1] | (data[2] << 8));
+  const uint8_t* file = data + 3;
+  TestEngine engine(area, kalam::kOptionInsert);
+  engine.loadText(std::string(reinterpret_cast<const char*>(file), fileBytes));
+  engine.run(KeyScript(file + fileBytes, size - 3 - fileBytes));
+  if (engine.control.textLength > engine.control.capacity) std::abort();
+
+  std::string text = engine.text();
+  if (kalam::EditorSave(engine.control, false) != kalam::kSaveDone) std::abort();
+  TestEngine reload(65504);
+  if (reload.loadText(engine.directory.read("TEXT.TXT")) != kalam::kLoadDone) std::abort();
+  if (reload.text() != ReloadedText(text)) std::abort();
+  return 0;
+}
