@@ -116,6 +116,13 @@ std::optional<Key> characterKey(int code, Modifiers m) {
   return keyForCharacter(c);
 }
 
+// The key a control byte (1-31) is typed with Ctrl on: 1 is 'a', 27-31
+// are '[', '\\', ']', '^' and '_'.
+char controlBase(unsigned char c) {
+  static constexpr std::array<char, 5> kHigh = {'[', '\\', ']', '^', '_'};
+  return c <= 0x1A ? static_cast<char>('a' + c - 1) : kHigh[c - 0x1B];
+}
+
 // One byte that is not the start of a sequence.
 DecodedInput singleByte(unsigned char c, Modifiers m) {
   if (c == 0x7F || c == 0x08) return optionalKey(1, namedKey("backspace", m), m);
@@ -125,10 +132,8 @@ DecodedInput singleByte(unsigned char c, Modifiers m) {
     return optionalKey(1, characterKey('2', m), m);
   }
   if (c < 0x20) {
-    static constexpr std::array<char, 4> kHigh = {'\\', ']', '^', '_'};
-    char base = c <= 0x1A ? static_cast<char>('a' + c - 1) : kHigh[c - 0x1C];
     m.ctrl = true;
-    return optionalKey(1, characterKey(base, m), m);
+    return optionalKey(1, characterKey(controlBase(c), m), m);
   }
   return optionalKey(1, characterKey(c, m), m);
 }
@@ -407,10 +412,8 @@ DecodedInput afterEscape(std::string_view bytes, bool noMoreComing, TerminalFlav
   alt.alt = true;
   if (c > 0 && c < 0x20 && c != 0x08 && c != 0x09 && c != 0x0D) {
     // Ctrl-Alt-letter: the BIOS gives the Alt code.
-    static constexpr std::array<char, 4> kHigh = {'\\', ']', '^', '_'};
-    char base = c <= 0x1A ? static_cast<char>('a' + c - 1) : kHigh[c - 0x1C];
     alt.ctrl = true;
-    return optionalKey(2, characterKey(base, alt), alt);
+    return optionalKey(2, characterKey(controlBase(c), alt), alt);
   }
   DecodedInput d = singleByte(c, alt);
   d.length = 2;

@@ -61,7 +61,7 @@ void Presenter::appendRow(std::string& out, const ScreenImage& image, int row, b
 void Presenter::appendCursor(std::string& out, const ScreenImage& image, bool cellsWritten) {
   bool shown = image.cursorShown && image.cursorRow >= 1 && image.cursorRow <= image.rows &&
                image.cursorColumn >= 1 && image.cursorColumn <= Video::kColumns;
-  if (options_.cursorStyles && shown && image.cursorTall != cursorTall_) {
+  if (options_.cursorStyles && shown && cursorTall_ != image.cursorTall) {
     out += image.cursorTall ? "\x1b[2 q" : "\x1b[0 q";
     cursorTall_ = image.cursorTall;
   }

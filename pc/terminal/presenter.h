@@ -36,7 +36,10 @@ class Presenter {
 
   // The next frame repaints the whole terminal (after a resize, a child
   // program, or when the terminal's state is unknown).
-  void invalidate() { valid_ = false; }
+  void invalidate() {
+    valid_ = false;
+    cursorTall_.reset();
+  }
   // The bytes that bring the terminal to image; empty when nothing changed.
   std::string frame(const ScreenImage& image);
   // A screen asking for a larger terminal, for a terminal of the given size.
@@ -57,7 +60,7 @@ class Presenter {
   bool cursorShown_ = false;
   int cursorColumn_ = 0;
   int cursorRow_ = 0;
-  bool cursorTall_ = false;
+  std::optional<bool> cursorTall_;  // the cursor shape sent, when known
 };
 
 // "ESC [ row ; column H"

@@ -90,7 +90,7 @@ TEST_P(TerminalInTmux, KeysArriveAsBiosPairs) {
 }
 
 TEST_P(TerminalInTmux, FatalSignalsRestoreTheTerminal) {
-  for (int sig : {SIGTERM, SIGHUP}) {
+  for (int sig : {SIGTERM, SIGHUP, SIGSEGV}) {
     SCOPED_TRACE(sig);
     TmuxSession t(GetParam(), 90, 28, dir_.path());
     start(t, kPrograms + "/args_child WAITING");
