@@ -17,7 +17,7 @@ need_packages() {
 }
 
 BUILD_PACKAGES=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev bible-kjv)
-TEST_PACKAGES=(clang libclang-rt-dev tmux)
+TEST_PACKAGES=(clang libclang-rt-dev tmux sword-text-web libsword-utils)
 
 # build DIR [cmake options...]
 build() {
