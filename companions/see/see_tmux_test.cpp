@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include "pc/testing/program_runs.h"
+#include "pc/testing/tmux_session.h"
 
 namespace {
 

@@ -57,6 +57,28 @@ void KeysWithFullRedraw(benchmark::State& state) {
 }
 BENCHMARK(KeysWithFullRedraw)->Unit(benchmark::kMillisecond);
 
+// The worst case: every key moves the window a page, so every row of it
+// is drawn again and the line number counted anew.
+void PageKeysRedrawingTheWholeWindow(benchmark::State& state) {
+  TestEngine engine;
+  engine.loadText(SixtyKilobytes());
+  std::string script;
+  int keys = 2;
+  for (int i = 0; i < 400; ++i, keys += 4) script += "PgDn PgDn PgDn PgUp ";
+  script += R"(Ctrl-K "d")";
+  for (auto _ : state) {
+    state.PauseTiming();
+    EditorReset(engine.control);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(engine.run(script).result);
+  }
+  state.SetItemsProcessed(state.iterations() * keys);
+  state.counters["us_per_key"] = benchmark::Counter(
+      static_cast<double>(state.iterations() * keys),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK(PageKeysRedrawingTheWholeWindow)->Unit(benchmark::kMillisecond);
+
 void LoadAndSave64Kilobytes(benchmark::State& state) {
   TestEngine engine;
   std::string text(64000, 'x');

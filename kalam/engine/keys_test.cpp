@@ -111,6 +111,24 @@ TEST(EditorRun, HostKeysRunBeforeTheKeyboard) {
   EXPECT_EQ(engine.run("F3").result, 2);
 }
 
+TEST(EditorRun, HostKeysCanStartTheNextRunWithACommand) {
+  TestEngine engine;
+  engine.loadText("abcdef");
+  // Mark "ab" as the block, then go to the line's end.
+  EXPECT_EQ(engine.run("", "\x0b" "b\x04\x04\x0b" "k\x11" "d\x0b" "d").result, kRunEndEdit);
+  EXPECT_EQ(engine.run(R"(Ctrl-K "d")", "\x0b" "C").result, kRunEndEdit);  // ^K C
+  EXPECT_EQ(engine.text(), "abcdefab");
+}
+
+TEST(EditorRun, HighCharactersAreTypedAndExitKeysWorkAtPrompts) {
+  TestEngine engine;
+  engine.loadText("");
+  auto run = engine.run(R"(Code-200 Code-254 Ctrl-Q "f" "abc" F10)");
+  EXPECT_EQ(run.result, 9);
+  EXPECT_EQ(engine.text(), "\xc8\xfe");
+  EXPECT_TRUE(EditorModified(engine.control));
+}
+
 TEST(EventCallback, ReportsTheLockStateFirstAndOnChange) {
   TestEngine engine;
   std::vector<std::pair<int, int>> lockReports;

@@ -23,7 +23,7 @@ struct Cell {
 
 class RowImage {
  public:
-  RowImage(EditorWorkArea& state) : state_(state), cells_(state.width + 1) {}
+  explicit RowImage(EditorWorkArea& state) : state_(state), cells_(state.width + 1) {}
   bool full() const { return used_ >= cells_; }
   void put(uint8_t character, uint8_t attribute) {
     if (full()) return;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "pc/testing/program_runs.h"
+#include "pc/testing/tmux_session.h"
 
 namespace {
 

@@ -37,10 +37,13 @@ std::size_t TokenStarts::Next(std::string_view text, std::size_t from, std::size
     if (marks == 0) continue;
     return std::min(limit, q + static_cast<std::size_t>(std::countr_zero(marks)));
   }
-  for (; q < limit; ++q) {
-    if (data[q - 1] == ' ' && IsLetter(data[q])) return q;
-  }
-  return limit;
+  if (q >= limit) return limit;
+  // The last few characters, in a block of their own with blanks after them.
+  std::array<char, kBlock + 1> tail;
+  tail.fill(' ');
+  std::copy(data + q - 1, data + text.size(), tail.begin());
+  uint32_t marks = byte_marks::AnyLetter(tail.data() + 1, lower_) & byte_marks::Equal(tail.data(), ' ');
+  return marks == 0 ? limit : std::min(limit, q + static_cast<std::size_t>(std::countr_zero(marks)));
 }
 
 }  // namespace verscan

@@ -4,35 +4,50 @@
 #include <cstring>
 
 namespace verscan {
+namespace {
 
-VerseBuffer::VerseBuffer() { text_.fill(' '); }
+// The line's length without its trailing blanks, in steps of eight from
+// column 80 (a few blanks may stay; they change nothing for the check).
+std::size_t TextLength(const BookLine& line) {
+  static constexpr char kEightBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  std::size_t length = kBookLineWidth;
+  while (length >= 8 && std::memcmp(line.view().data() + length - 8, kEightBlanks, 8) == 0) length -= 8;
+  return length;
+}
+
+}  // namespace
+
+VerseBuffer::VerseBuffer() = default;
 
 void VerseBuffer::Append(const BookLine& line) {
-  std::memcpy(text_.data() + static_cast<std::size_t>(lineIndex_ - 1) * kBookLineWidth, line.view().data(),
-              kBookLineWidth);
+  const std::size_t slot = static_cast<std::size_t>(lineIndex_ - 1);
+  size_ = slotStart_[slot];  // slot 30 takes each further line in place of the last
+  const std::size_t length = TextLength(line);
+  // A whole line's worth, fixed in size, copies fastest; what lies past the
+  // text is outside the packed string. There is room: 29 slots of 81 and 80.
+  std::memcpy(text_.data() + size_, line.view().data(), kBookLineWidth);
+  size_ += length;
+  if (length < kBookLineWidth) text_[size_++] = ' ';
+  slotStart_[slot + 1] = size_;
   slotsUsed_ = std::max(slotsUsed_, lineIndex_);
   characterCount_ = (characterCount_ + static_cast<int>(kBookLineWidth)) % 10000;
   if (lineIndex_ < kSlots) ++lineIndex_;
 }
 
 void VerseBuffer::Clear() {
-  std::fill_n(text_.begin(), static_cast<std::size_t>(slotsUsed_) * kBookLineWidth, ' ');
+  size_ = 0;
   lineIndex_ = 1;
-  characterCount_ = 0;
   slotsUsed_ = 0;
+  characterCount_ = 0;
 }
 
-bool VerseBuffer::HasText() const {
-  std::string_view used = Text().substr(0, static_cast<std::size_t>(slotsUsed_) * kBookLineWidth);
-  return used.find_first_not_of(' ') != std::string_view::npos;
-}
-
-// The four-digit count wraps after 125 lines; the scan must not shrink with
-// it, so it goes by the slots filled.
-int VerseBuffer::ScanLimit() const { return slotsUsed_ * static_cast<int>(kBookLineWidth); }
+bool VerseBuffer::HasText() const { return Text().find_first_not_of(' ') != std::string_view::npos; }
 
 std::string_view VerseBuffer::Slot(int slot) const {
-  return Text().substr(static_cast<std::size_t>(slot - 1) * kBookLineWidth, kBookLineWidth);
+  if (slot < 1 || slot > slotsUsed_) return {};
+  std::size_t start = slotStart_[static_cast<std::size_t>(slot - 1)];
+  std::size_t end = slotStart_[static_cast<std::size_t>(slot)];
+  return Text().substr(start, end - start);
 }
 
 }  // namespace verscan

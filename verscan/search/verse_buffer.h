@@ -1,7 +1,12 @@
 #pragma once
-// The lines of one verse: 30 slots of 80 characters and a 31st that stays
-// blank, read by the verse check as one string. A verse of more than 30
-// lines keeps its first 29 lines and, in slot 30, its last one.
+// The lines of one verse: 30 slots of 80 characters, read by the verse
+// check as one string. A verse of more than 30 lines keeps its first 29
+// lines and, in slot 30, its last one.
+//
+// The slots are kept packed: each line's text, then one blank standing for
+// the blanks that pad it to 80 columns (none after a line of 80 columns).
+// For the verse check a run of blanks is as good as one blank, so it reads
+// the packed string and is spared the padding.
 
 #include <array>
 #include <string_view>
@@ -13,31 +18,32 @@ namespace verscan {
 class VerseBuffer {
  public:
   static constexpr int kSlots = 30;
-  static constexpr std::size_t kTextLength = (kSlots + 1) * kBookLineWidth;
-  static constexpr int kMaxScan = kSlots * static_cast<int>(kBookLineWidth);
 
   VerseBuffer();
 
   void Append(const BookLine& line);
-  // Blanks every slot; the next line goes to slot 1.
+  // Empties every slot; the next line goes to slot 1.
   void Clear();
   bool HasText() const;
 
   int LineIndex() const { return lineIndex_; }  // the slot the next line goes to, 1 to 30
   // 80 for every line received, kept to four digits.
   int CharacterCount() const { return characterCount_; }
-  // How far the verse check looks: the slots filled, at most 2400 characters.
-  int ScanLimit() const;
 
-  std::string_view Slot(int slot) const;  // 1 to 31
-  // All 31 slots in a row, so a scan may always look past its limit.
-  std::string_view Text() const { return {text_.data(), text_.size()}; }
+  // The text of a slot, 1 to 31, without (all of) its padding; an unused
+  // slot is empty.
+  std::string_view Slot(int slot) const;
+  // The packed slots, all of which the verse check reads.
+  std::string_view Text() const { return {text_.data(), size_}; }
+  int ScanLimit() const { return static_cast<int>(size_); }
 
  private:
-  std::array<char, kTextLength> text_;
+  std::array<char, kSlots * (kBookLineWidth + 1)> text_;
+  std::size_t size_ = 0;
+  std::array<std::size_t, kSlots + 1> slotStart_{};  // where slot n begins in text_; one past the last
   int lineIndex_ = 1;
-  int characterCount_ = 0;
   int slotsUsed_ = 0;
+  int characterCount_ = 0;
 };
 
 }  // namespace verscan

@@ -26,13 +26,30 @@ VerseBuffer BufferOf(const std::vector<std::string>& lines) {
   return buffer;
 }
 
-// Checked by VerseCheck and, as a cross-check, by the step-by-step model.
-bool Check(const std::array<const char*, 3>& words, SearchMode mode, const std::vector<std::string>& lines) {
-  VerseBuffer buffer = BufferOf(lines);
-  std::array<SearchWord, 3> search = {SearchWord(words[0]), SearchWord(words[1]), SearchWord(words[2])};
+// The slots as the rules read them: 80 columns each, then the blank slot 31.
+std::string PaddedText(const VerseBuffer& buffer, int& scanLimit) {
+  std::string text;
+  int used = 0;
+  for (int slot = 1; slot <= VerseBuffer::kSlots + 1; ++slot) {
+    if (!buffer.Slot(slot).empty()) used = slot;
+    text += BookLine(buffer.Slot(slot)).str();
+  }
+  scanLimit = used * static_cast<int>(kBookLineWidth);
+  return text;
+}
+
+// Checked by VerseCheck on the packed slots and, as a cross-check, by the
+// step-by-step model on the padded ones.
+bool Check(const std::array<SearchWord, 3>& search, SearchMode mode, const VerseBuffer& buffer) {
   bool matches = VerseCheck(search, mode).Matches(buffer.Text(), buffer.ScanLimit());
-  EXPECT_EQ(matches, testing::ModelMatches(search, mode, buffer.Text(), buffer.ScanLimit()));
+  int limit = 0;
+  std::string padded = PaddedText(buffer, limit);
+  EXPECT_EQ(matches, testing::ModelMatches(search, mode, padded, limit)) << '"' << padded.substr(0, 300) << '"';
   return matches;
+}
+
+bool Check(const std::array<const char*, 3>& words, SearchMode mode, const std::vector<std::string>& lines) {
+  return Check({SearchWord(words[0]), SearchWord(words[1]), SearchWord(words[2])}, mode, BufferOf(lines));
 }
 
 constexpr SearchMode And = SearchMode::And;
@@ -116,7 +133,7 @@ TEST(VerseCheck, AgreesWithTheModelOnRandomVerses) {
       {SearchWord("ING"), SearchWord("DOR"), SearchWord("GLORD")},
   }};
   for (int round = 0; round < 3000; ++round) {
-    std::string text(VerseBuffer::kTextLength, ' ');
+    std::string text(2480, ' ');
     std::size_t length = random() % 300;
     for (std::size_t i = 0; i < length; ++i) text[i] = alphabet[random() % alphabet.size()];
     int limit = static_cast<int>(random() % 320);
@@ -127,6 +144,25 @@ TEST(VerseCheck, AgreesWithTheModelOnRandomVerses) {
             << words[1].str() << '/' << words[2].str();
       }
     }
+  }
+}
+
+// Random lines of every length up to 80, so that words meet the padding,
+// run across full lines, and long verses refill slot 30.
+TEST(VerseCheck, PackedSlotsDecideAsThePaddedOnes) {
+  std::mt19937 random(30);
+  const std::string alphabet = "   kKiInNgGlLoOrRdD,'1";
+  const std::array<SearchWord, 3> words = {SearchWord("KING"), SearchWord("LORD"), SearchWord("")};
+  for (int round = 0; round < 2000; ++round) {
+    VerseBuffer buffer;
+    std::size_t lines = 1 + random() % (round % 10 == 0 ? 40 : 4);
+    for (std::size_t n = 0; n < lines; ++n) {
+      std::string line(random() % 3 == 0 ? kBookLineWidth : random() % kBookLineWidth, ' ');
+      for (char& c : line) c = alphabet[random() % alphabet.size()];
+      buffer.Append(BookLine(line));
+    }
+    for (SearchMode mode : {SearchMode::And, SearchMode::Or}) Check(words, mode, buffer);
+    if (::testing::Test::HasFailure()) return;
   }
 }
 
