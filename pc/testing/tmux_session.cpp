@@ -1,0 +1,119 @@
+#include "tmux_session.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace pc::testing {
+namespace {
+
+std::string drain(int fd) {
+  std::string out;
+  char buf[4096];
+  ssize_t n;
+  while ((n = ::read(fd, buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
+  return out;
+}
+
+}  // namespace
+
+bool tmuxAvailable() { return std::system("tmux -V > /dev/null 2>&1") == 0; }
+
+TmuxSession::TmuxSession(const std::string& term, int columns, int rows, const std::string& directory) {
+  static int counter = 0;
+  socket_ = "selah-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+  tmux({"-f", "/dev/null", "new-session", "-d", "-s", "t", "-x", std::to_string(columns), "-y", std::to_string(rows),
+        "-c", directory, "env", "TERM=" + term, "PS1=$ ", "bash", "--norc", "--noprofile"},
+       false);
+  waitFor("$");
+}
+
+TmuxSession::~TmuxSession() { tmux({"kill-server"}); }
+
+std::string TmuxSession::tmux(const std::vector<std::string>& arguments, bool wantOutput) {
+  int outPipe[2];
+  if (pipe2(outPipe, O_CLOEXEC) != 0) return "";
+  pid_t pid = fork();
+  if (pid == 0) {
+    int devnull = ::open("/dev/null", O_RDWR);
+    dup2(wantOutput ? outPipe[1] : devnull, STDOUT_FILENO);
+    dup2(devnull, STDERR_FILENO);
+    dup2(devnull, STDIN_FILENO);
+    std::vector<std::string> text = {"tmux", "-L", socket_};
+    text.insert(text.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& a : text) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execvp("tmux", argv.data());
+    _exit(127);
+  }
+  ::close(outPipe[1]);
+  std::string out = drain(outPipe[0]);
+  ::close(outPipe[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return out;
+}
+
+void TmuxSession::type(const std::string& text) { tmux({"send-keys", "-t", "t", "-l", text}); }
+void TmuxSession::press(const std::string& keyName) { tmux({"send-keys", "-t", "t", keyName}); }
+std::string TmuxSession::screen() { return tmux({"capture-pane", "-t", "t", "-p"}); }
+std::string TmuxSession::screenWithColours() { return tmux({"capture-pane", "-t", "t", "-p", "-e"}); }
+
+void TmuxSession::resize(int columns, int rows) {
+  tmux({"resize-window", "-t", "t", "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
+bool TmuxSession::alternateScreen() { return tmux({"display-message", "-p", "-t", "t", "#{alternate_on}"}) == "1\n"; }
+
+bool TmuxSession::mouseReporting() {
+  return tmux({"display-message", "-p", "-t", "t", "#{mouse_any_flag}#{mouse_sgr_flag}"}) != "00\n";
+}
+
+int TmuxSession::foregroundProcess() {
+  std::string shell = tmux({"display-message", "-p", "-t", "t", "#{pane_pid}"});
+  if (shell.empty()) return -1;
+  int pid = std::atoi(shell.c_str());
+  std::ifstream children("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+  int child = -1;
+  children >> child;
+  return child;
+}
+
+std::set<std::string> TmuxSession::shellTerminalModes(const std::string& file) {
+  std::set<std::string> words;
+  if (!run("stty -a > " + file)) return words;
+  std::ifstream in(file);
+  for (std::string w; in >> w;) words.insert(w);
+  return words;
+}
+
+bool TmuxSession::shellTerminalIsSane(const std::string& scratchFile) {
+  std::set<std::string> modes = shellTerminalModes(scratchFile);
+  for (std::string mode : {"icanon", "echo", "isig", "ixon", "icrnl", "opost", "iexten"})
+    if (!modes.count(mode)) return false;
+  return !alternateScreen();
+}
+
+bool TmuxSession::waitFor(const std::string& text, std::chrono::milliseconds timeout) {
+  auto end = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < end) {
+    if (screen().find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+bool TmuxSession::run(const std::string& commandLine, std::chrono::milliseconds timeout) {
+  // The quotes keep the typed command line itself from matching.
+  std::string number = std::to_string(++runs_);
+  type(commandLine + "; echo done''-" + number);
+  press("Enter");
+  return waitFor("done-" + number, timeout);
+}
+
+}  // namespace pc::testing

@@ -1,0 +1,49 @@
+#pragma once
+// Test helper: drive a program in a real terminal, a detached tmux session.
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace pc::testing {
+
+bool tmuxAvailable();
+
+// A detached tmux session on its own server socket, running a shell in a
+// terminal of the given size and TERM.
+class TmuxSession {
+ public:
+  TmuxSession(const std::string& term, int columns, int rows, const std::string& directory);
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  void type(const std::string& text);     // literal text
+  void press(const std::string& keyName);  // a tmux key name: Escape, PgDn, Enter ...
+  std::string screen();                    // the pane as text
+  std::string screenWithColours();         // with the terminal's SGR sequences
+  // Waits until the pane shows text; false after timeout.
+  bool waitFor(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  void resize(int columns, int rows);
+  bool alternateScreen();  // is the pane showing the alternate screen?
+  bool mouseReporting();   // has the program in the pane turned mouse reports on?
+  // The process the pane's shell runs in the foreground, or -1.
+  int foregroundProcess();
+  // The words of "stty -a" run by the pane's shell into file.
+  std::set<std::string> shellTerminalModes(const std::string& file);
+  // The shell has its terminal back as it was: main screen, line editing,
+  // echo, signals and flow control keys.
+  bool shellTerminalIsSane(const std::string& scratchFile);
+  // Runs a shell command line in the pane and waits until it is done.
+  bool run(const std::string& commandLine, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+ private:
+  // Runs a tmux command; its output when wanted. The command that starts
+  // the server must not hand it our pipe, or the pipe would never end.
+  std::string tmux(const std::vector<std::string>& arguments, bool wantOutput = true);
+  std::string socket_;
+  int runs_ = 0;
+};
+
+}  // namespace pc::testing
