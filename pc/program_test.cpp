@@ -115,7 +115,7 @@ TEST(BadInput, InvalidSharedBlockStartsOnAScreenOfItsOwn) {
 
 TEST(BadInput, NoTerminalGivesAMessage) {
   TempDirectory dir;
-  auto run = runBuiltProgram(kPrograms + "/args_child", {}, {{"PC_KEYS", "\x01unset"}}, dir.path());
+  auto run = runBuiltProgram(kPrograms + "/args_child", {}, {{"PC_KEYS", pc::testing::kUnset}}, dir.path());
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("no terminal"), std::string::npos) << run.err;
 }

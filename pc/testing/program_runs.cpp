@@ -30,7 +30,7 @@ ProgramOutcome runBuiltProgram(const std::string& path, const std::vector<std::s
     // An in-process run of this test published its own machine block.
     unsetenv("PC_SHARED");
     for (auto& [name, value] : settings) {
-      if (value == "\x01unset") {
+      if (value == kUnset) {
         unsetenv(name.c_str());
       } else {
         setenv(name.c_str(), value.c_str(), 1);

@@ -14,8 +14,11 @@ struct ProgramOutcome {
   std::string err;  // standard error
 };
 
-// Runs path with arguments in directory, the environment extended by
-// settings (name, value); a value of nullptr-like "\x01unset" removes it.
+// A setting's value that removes the variable from the environment.
+inline constexpr const char* kUnset = "\x01unset";
+
+// Runs path with arguments in directory, without a controlling terminal,
+// the environment changed by settings (name, value); waits for the end.
 ProgramOutcome runBuiltProgram(const std::string& path, const std::vector<std::string>& arguments,
                                const std::vector<std::pair<std::string, std::string>>& settings,
                                const std::string& directory);
