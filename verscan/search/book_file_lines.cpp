@@ -25,6 +25,20 @@ constexpr std::array<bool, 256> MakeSpecialTable() {
 }
 constexpr std::array<bool, 256> kSpecial = MakeSpecialTable();
 
+// The usual line, all in one run: copies of fixed size, which compile to a
+// few moves, instead of copies as long as the line.
+void CopyWholeLine(const char* run, std::size_t length, char* out) {
+  static constexpr std::array<char, kBookLineWidth> kBlanks = [] {
+    std::array<char, kBookLineWidth> blanks{};
+    blanks.fill(' ');
+    return blanks;
+  }();
+  std::array<char, 2 * kBookLineWidth> record;
+  std::memcpy(record.data(), run, kBookLineWidth);
+  std::memcpy(record.data() + length, kBlanks.data(), kBookLineWidth);
+  std::memcpy(out, record.data(), kBookLineWidth);
+}
+
 bool IsSpecial(char c) { return kSpecial[static_cast<unsigned char>(c)]; }
 
 // The first special byte in [p, end), or end. Blocks of bytes are passed
@@ -56,12 +70,13 @@ std::size_t MemoryByteSource::Read(char* buffer, std::size_t count) {
   return n;
 }
 
-BookFileLines::BookFileLines(ByteSource& source) : source_(source), buffer_(kChunkBytes) {}
+// The slack after a chunk lets a line be copied as a whole record of 80.
+BookFileLines::BookFileLines(ByteSource& source) : source_(source), buffer_(kChunkBytes + kBookLineWidth) {}
 
 bool BookFileLines::Refill() {
   if (ended_) return false;
   position_ = 0;
-  end_ = source_.Read(buffer_.data(), buffer_.size());
+  end_ = source_.Read(buffer_.data(), kChunkBytes);
   if (end_ == 0) ended_ = true;
   return end_ > 0;
 }
@@ -87,7 +102,11 @@ bool BookFileLines::Next(BookLine& line) {
     const char* run = p;
     p = FindSpecial(p, end);
     if (p > run) started = true;
-    if (column < kBookLineWidth) {
+    const std::size_t runLength = static_cast<std::size_t>(p - run);
+    if (column == 0 && runLength <= kBookLineWidth && p < end && (*p == kLineFeed || *p == kCarriageReturn)) {
+      CopyWholeLine(run, runLength, out);
+      column = kBookLineWidth;
+    } else if (column < kBookLineWidth) {
       std::size_t n = std::min(static_cast<std::size_t>(p - run), kBookLineWidth - column);
       std::memcpy(out + column, run, n);
       column += n;
