@@ -82,6 +82,7 @@ void EditorReset(EditorControl& control) {
   state->column = 0;
   state->messageWaiting = false;
   state->lineLoaded = false;
+  state->countedLine = 0;
 }
 
 bool EditorModified(const EditorControl& control) {

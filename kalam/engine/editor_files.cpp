@@ -50,6 +50,7 @@ int EditorLoad(EditorControl& control, std::string_view fileName) {
   EditorWorkArea* area = control.workArea;
   if (area == nullptr) return kLoadCannotOpen;
   EditorWorkArea& state = *area;
+  state.countedLine = 0;  // another text
   std::string name = NormaliseFileName(fileName, control.setup.defaultExtension).name;
   name.resize(std::min(name.size(), state.fileName.size() - 1));
   std::memcpy(state.fileName.data(), name.c_str(), name.size() + 1);

@@ -38,18 +38,21 @@ std::string EditingKeys(int rounds, int& keys) {
   return script;
 }
 
-void KeysWithFullRedraw(benchmark::State& state) {
+// Each run starts from the same text, and must end by its own ^K D.
+void RunKeys(benchmark::State& state, const std::string& script) {
   TestEngine engine;
-  engine.loadText(SixtyKilobytes());
-  int keys = 0;
-  const std::string script = EditingKeys(200, keys);
+  const std::string text = SixtyKilobytes();
   for (auto _ : state) {
     state.PauseTiming();
-    EditorReset(engine.control);
+    engine.loadText(text);
     state.ResumeTiming();
-    auto outcome = engine.run(script);
-    benchmark::DoNotOptimize(outcome.result);
+    if (engine.run(script).ranOut) state.SkipWithError("the keys did not end the run");
   }
+}
+
+void KeysWithFullRedraw(benchmark::State& state) {
+  int keys = 0;
+  RunKeys(state, EditingKeys(200, keys));
   state.SetItemsProcessed(state.iterations() * keys);
   state.counters["us_per_key"] = benchmark::Counter(
       static_cast<double>(state.iterations() * keys),
@@ -60,18 +63,11 @@ BENCHMARK(KeysWithFullRedraw)->Unit(benchmark::kMillisecond);
 // The worst case: every key moves the window a page, so every row of it
 // is drawn again and the line number counted anew.
 void PageKeysRedrawingTheWholeWindow(benchmark::State& state) {
-  TestEngine engine;
-  engine.loadText(SixtyKilobytes());
   std::string script;
   int keys = 2;
   for (int i = 0; i < 400; ++i, keys += 4) script += "PgDn PgDn PgDn PgUp ";
   script += R"(Ctrl-K "d")";
-  for (auto _ : state) {
-    state.PauseTiming();
-    EditorReset(engine.control);
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(engine.run(script).result);
-  }
+  RunKeys(state, script);
   state.SetItemsProcessed(state.iterations() * keys);
   state.counters["us_per_key"] = benchmark::Counter(
       static_cast<double>(state.iterations() * keys),

@@ -97,7 +97,9 @@ struct EditorWorkArea {
   int firstDirtyRow = 1;  // height + 1: nothing to redraw
   bool statusDrawn = false;
   int shownColumn = -1;
-  long shownLine = -1;
+  long shownLine = -1;           // the line number written, -1: none
+  unsigned countedLineStart = 0;  // a line start whose number is known...
+  long countedLine = 0;           // ...and that number; 0: not known
   bool screenOutput = true;
   ScreenRect messageRect;       // where character output goes
   ScreenRect savedMessageRect;  // the host's, while a run is on

@@ -78,18 +78,38 @@ void DrawFixedWords(EditorWorkArea& state) {
   state.shownLine = -1;
 }
 
-// The line number of the current line, or -1 when a key arrived first.
-long CurrentLineNumber(EditorWorkArea& state) {
-  const uint8_t* text = state.text;
-  unsigned end = state.lineStart();
+// Line feeds in [from, to), or -1 when a key arrived first.
+long CountLineFeeds(EditorWorkArea& state, unsigned from, unsigned to) {
   long lines = 0;
-  for (unsigned from = 0; from < end;) {
-    unsigned to = std::min(end, from + kBytesBetweenKeyChecks);
-    lines += std::count(text + from, text + to, '\n');
-    from = to;
-    if (from < end && KeyWaiting(state)) return -1;
+  while (from < to) {
+    unsigned stretch = std::min(to, from + kBytesBetweenKeyChecks);
+    const uint8_t* p = state.text + from;
+    const uint8_t* end = state.text + stretch;
+    while ((p = static_cast<const uint8_t*>(std::memchr(p, '\n', end - p))) != nullptr) {
+      ++lines;
+      ++p;
+    }
+    from = stretch;
+    if (from < to && KeyWaiting(state)) return -1;
   }
-  return lines + 1;
+  return lines;
+}
+
+// The number of the current line, counted from the last line counted
+// when the text before that one has not changed; -1 when a key arrived.
+long CurrentLineNumber(EditorWorkArea& state) {
+  unsigned target = state.lineStart();
+  if (state.countedLine == 0 || state.countedLineStart > state.end) {
+    state.countedLineStart = 0;
+    state.countedLine = 1;
+  }
+  unsigned known = state.countedLineStart;
+  long between = target >= known ? CountLineFeeds(state, known, target)
+                                 : CountLineFeeds(state, target, known);
+  if (between < 0) return -1;
+  state.countedLine += target >= known ? between : -between;
+  state.countedLineStart = target;
+  return state.countedLine;
 }
 
 }  // namespace
@@ -101,12 +121,10 @@ void UpdateStatusLine(EditorWorkArea& state) {
     PutStatus(state, kColumnNumberColumn, Padded(state.column + 1, kColumnNumberWidth));
     state.shownColumn = state.column;
   }
-  if (static_cast<long>(state.lineStart()) != state.shownLine) {
-    long number = CurrentLineNumber(state);
-    if (number >= 0) {
-      PutStatus(state, kLineNumberColumn, Padded(number, kLineNumberWidth));
-      state.shownLine = state.lineStart();
-    }
+  long number = CurrentLineNumber(state);
+  if (number >= 0 && number != state.shownLine) {
+    PutStatus(state, kLineNumberColumn, Padded(number, kLineNumberWidth));
+    state.shownLine = number;
   }
   PlaceScreenCursor(state);
 }

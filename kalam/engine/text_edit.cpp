@@ -26,7 +26,7 @@ void ShiftPositions(EditorWorkArea& state, unsigned p, long delta) {
     long moved = static_cast<long>(position) + delta;
     return moved < static_cast<long>(p) ? p : static_cast<unsigned>(moved);
   };
-  if (p < state.lineStart()) state.shownLine = -1;  // its line number may change
+  if (p < state.countedLineStart) state.countedLine = 0;  // its line number may change
   for (unsigned& position : state.positions) position = shifted(position);
   uint8_t* list = state.control != nullptr ? state.control->errorList : nullptr;
   for (; list != nullptr && list[0] == 1; list += kErrorRecordBytes) {
