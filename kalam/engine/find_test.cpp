@@ -97,6 +97,8 @@ TEST(FindTest, TheReplaceQuestion) {
   ASSERT_FALSE(outcome.snapshots.empty());
   const auto& asking = outcome.snapshots[0];
   EXPECT_EQ(asking.text(2, 1, 15), "Replace (Y/N): ");
+  // The cursor goes back and forth; it starts just after the match.
+  EXPECT_NE(asking.header.find("cursor 3,2 "), std::string::npos) << asking.header;
   EXPECT_EQ(asking.attribute(10, 2), 0x1E);  // Y in the text attribute
   EXPECT_EQ(asking.attribute(9, 2), 0x40);
   EXPECT_TRUE(EditorModified(engine.control));

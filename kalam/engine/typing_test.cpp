@@ -68,9 +68,10 @@ TEST(TypingTest, ColumnLimitBeepsAndKeepsTheLine) {
 TEST(TypingTest, LiteralByteSevenShowsAsHighlightedG) {
   TestEngine engine;
   engine.loadText("abc");
-  const auto outcome = engine.run(R"(Ctrl-P Ctrl-G snap)" + std::string(kEndEdit));
-  ASSERT_FALSE(outcome.snapshots.empty());
-  const auto& screen = outcome.snapshots.front();
+  const auto outcome = engine.run(R"(Ctrl-P snap Ctrl-G snap)" + std::string(kEndEdit));
+  ASSERT_EQ(outcome.snapshots.size(), 2u);
+  EXPECT_EQ(outcome.snapshots[0].text(2, 1, 2), "^P");  // while it waits for the key
+  const auto& screen = outcome.snapshots[1];
   EXPECT_EQ(screen.text(3, 1, 4), "Gabc");
   EXPECT_EQ(screen.attribute(1, 3), 0x40);  // the status attribute
   EXPECT_EQ(screen.attribute(2, 3), 0x1E);
