@@ -3,6 +3,7 @@
 #include "lectern/store/line_decoder.h"
 #include "lectern/store/manuscript_layout.h"
 #include "lectern/store/sections.h"
+#include "lectern/store/text_search.h"
 #include "lectern/testing/test_store.h"
 
 namespace {
@@ -86,6 +87,17 @@ TEST(Sections, CurrentSectionAndRange) {
   EXPECT_EQ(SectionRange(store, 4).last, 4);
   auto none = MakeStore("@title T\na\nb\n");
   EXPECT_EQ(SectionRange(none, 1).last, 2);
+}
+
+TEST(TextSearch, LeftmostOccurrenceLikeAPlainScan) {
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {"abcabcabd", "abd"}, {"aaaaab", "aab"}, {"xyz", "xyz"}, {"xy", "xyz"}, {"the END", "END"},
+      {"mississippi", "issip"}, {"one two one", "one"}, {"a", "a"}, {"ba", "a"}, {"", "a"},
+      {"tab        x", "   "}, {"\xC4\xC4\xDA\xC4", "\xDA\xC4"}, {"abc", ""}};
+  for (const auto& [text, key] : cases) {
+    std::size_t expected = key.empty() ? std::string::npos : text.find(key);
+    EXPECT_EQ(lectern::FindLeftmost(text, key), expected) << text << " / " << key;
+  }
 }
 
 TEST(StoreCheck, BrokenStoresAreRefusedWithAReason) {

@@ -6,7 +6,8 @@ namespace lectern {
 
 std::size_t FindLeftmost(std::string_view text, std::string_view key) {
   const std::size_t m = key.size();
-  if (m == 0 || m > text.size()) return m == 0 ? 0 : std::string_view::npos;
+  // An empty key is found nowhere, so an empty find moves nothing.
+  if (m == 0 || m > text.size()) return std::string_view::npos;
   if (m == 1) return text.find(key[0]);
   std::array<std::size_t, 256> skip;
   skip.fill(m);

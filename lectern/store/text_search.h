@@ -8,7 +8,7 @@
 
 namespace lectern {
 
-// 0-based position, or std::string_view::npos.
+// 0-based position, or std::string_view::npos (also for an empty key).
 std::size_t FindLeftmost(std::string_view text, std::string_view key);
 
 }  // namespace lectern

@@ -43,8 +43,6 @@ void Viewer::giveScreenBack() {
   video.setCursor(1, 1);
 }
 
-void Viewer::shutDown() { giveScreenBack(); }
-
 void Viewer::applyScheme() {
   ColourScheme colours = SchemeColours(state_.scheme);
   state_.textAttribute = colours.text;
@@ -102,7 +100,7 @@ int Viewer::run(const std::vector<std::string>& arguments) {
 
   if (store_.sectionCount() >= 2) {
     if (ShowSectionMenu(*this) == MenuResult::kEnded) {
-      shutDown();
+      giveScreenBack();
       return 0;
     }
   } else {
@@ -111,7 +109,7 @@ int Viewer::run(const std::vector<std::string>& arguments) {
   }
   updateStatus();
   while (dispatch(readKey())) updateStatus();
-  shutDown();
+  giveScreenBack();
   return 0;
 }
 

@@ -77,7 +77,6 @@ class Viewer {
   bool quitQuestion();
   uint8_t ask(std::string_view question, int cursorColumn, uint8_t attribute, std::string_view accepted);
   void nextScheme();
-  void shutDown();
 
   const ManuscriptStore& store_;
   ViewerServices services_;
