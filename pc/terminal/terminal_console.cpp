@@ -65,7 +65,9 @@ std::string restoreSequence(uint8_t modes, bool cursorStyles) {
   if (modes & kTerminalModifyOtherKeys) s += "\x1b[>4;0m\x1b[?1036r";
   s += "\x1b[0m";
   if (cursorStyles) s += "\x1b[0 q";
-  s += "\x1b[?7h\x1b[?25h\x1b[?1049l";
+  // Cleared first: a terminal without an alternate screen (the Linux
+  // console) would keep our last screen under the shell's prompt.
+  s += "\x1b[2J\x1b[H\x1b[?7h\x1b[?25h\x1b[?1049l";
   return s;
 }
 
