@@ -53,6 +53,12 @@ TEST(BlockTest, CopyMoveDeleteAndMarks) {
        "one three", 0, 0},
       {"mark word on a blank", "foo bar", R"(Right Right Right Ctrl-K "t")", "foo bar", 0, 3},
       {"mark word inside", "foo bar", R"(Right Right Right Right Right Ctrl-K "t")", "foo bar", 4, 7},
+      // Marks in the line move with the columns; a deleted character takes no mark along.
+      {"typing at the begin", "abcd", R"(Right Ctrl-K "b" Right Ctrl-K "k" Left "X")", "aXbcd", 2, 3},
+      {"delete at the end", "abcdef", R"(Right Right Ctrl-K "b" Right Right Ctrl-K "k" Del)", "abcdf", 2, 4},
+      {"backspace at the begin", "abcdef",
+       R"(Right Right Ctrl-K "b" Right Right Ctrl-K "k" Left Left Backspace)", "acdef", 1, 3},
+      {"line end cut", "abcdef", R"(Right Ctrl-K "b" End Ctrl-K "k" Left Left Ctrl-Q "y")", "abcd", 1, 4},
   };
   for (const auto& c : kCases) {
     TestEngine engine;

@@ -1,12 +1,8 @@
 // Typing into the line: characters, the Tab key with SmartTab, ^P.
 
-#include <algorithm>
-
 #include "kalam/engine/display.h"
 #include "kalam/engine/engine_state.h"
 #include "kalam/engine/keys.h"
-#include "kalam/engine/movement.h"
-#include "kalam/engine/text_edit.h"
 #include "kalam/engine/typing_columns.h"
 #include "kalam/engine/typing_commands.h"
 #include "kalam/engine/typing_smart_tab.h"

@@ -28,7 +28,9 @@ unsigned BreakLine(EditorWorkArea& state) {
   return p + 2;
 }
 
-bool IsBlank(uint8_t byte) { return byte == ' ' || byte == 0; }
+bool StartsWithBlank(const EditorWorkArea& state, unsigned lineStart) {
+  return InSet(state.setup.installation->blankSet(), state.text[lineStart]);
+}
 
 }  // namespace
 
@@ -46,7 +48,7 @@ void NewLine(EditorWorkArea& state) {
   LoadLine(state);
   BringColumnIntoView(state);
   DrawCursorRow(state);
-  if (state.option(kOptionIndent) && IsBlank(state.text[firstPart])) SmartTab(state);
+  if (state.option(kOptionIndent) && StartsWithBlank(state, firstPart)) SmartTab(state);
 }
 
 void InsertLine(EditorWorkArea& state) {
