@@ -113,6 +113,18 @@ TEST(StatusLine, FieldsAndWindowWidths) {
   }
 }
 
+TEST(StatusLine, LineNumberAfterTextAboveTheCursorWent) {
+  TestEngine engine;
+  const std::string below = Lines(30, "");
+  engine.loadText("aaaaaaaaaa\r\nbbbbbbbbbb\r\n" + below);
+  // The first two lines go; the cursor goes from line 5 to the block's place.
+  auto run = engine.run(
+      R"(Ctrl-K "b" Down Down Ctrl-K "k" Down Down snap Ctrl-K "y" snap Ctrl-K "d")");
+  EXPECT_EQ(run.snapshots.at(0).text(kStatusRow, 7, 16), "Line 5    ");
+  EXPECT_EQ(run.snapshots.at(1).text(kStatusRow, 7, 16), "Line 1    ");
+  EXPECT_EQ(engine.text(), below);
+}
+
 TEST(EditorRun, NextRunResumesOnTheLineOfTheCursor) {
   TestEngine engine;
   engine.loadText("first\r\nab\r\nthird");
