@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "tmux_session.h"  // tests that run programs often drive them in tmux too
+
 namespace pc::testing {
 
 struct ProgramOutcome {
