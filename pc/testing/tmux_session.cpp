@@ -27,7 +27,7 @@ TmuxSession::TmuxSession(const std::string& term, int columns, int rows, const s
   static int counter = 0;
   socket_ = "selah-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
   tmux({"-f", "/dev/null", "new-session", "-d", "-s", "t", "-x", std::to_string(columns), "-y", std::to_string(rows),
-        "-c", directory, "env", "TERM=" + term, "PS1=$ ", "bash", "--norc", "--noprofile"},
+        "-c", directory, "env", "-u", "PC_SHARED", "-u", "PC_KEYS", "TERM=" + term, "PS1=$ ", "bash", "--norc", "--noprofile"},
        false);
   waitFor("$");
 }

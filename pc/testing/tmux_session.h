@@ -11,7 +11,8 @@ namespace pc::testing {
 bool tmuxAvailable();
 
 // A detached tmux session on its own server socket, running a shell in a
-// terminal of the given size and TERM.
+// terminal of the given size and TERM (without the test's own machine
+// variables, so programs started there stand on their own).
 class TmuxSession {
  public:
   TmuxSession(const std::string& term, int columns, int rows, const std::string& directory);
