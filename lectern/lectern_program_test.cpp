@@ -5,6 +5,7 @@
 #include "lectern/testing/test_store.h"
 #include "pc/script_run.h"
 #include "pc/testing/program_runs.h"
+#include "pc/testing/tmux_session.h"
 
 namespace {
 

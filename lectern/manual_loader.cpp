@@ -15,9 +15,14 @@ std::optional<std::vector<uint8_t>> ReadStoreFile(const std::string& path) {
   if (!file) return std::nullopt;
   // Anything larger than the biggest store is refused unread.
   std::vector<uint8_t> bytes(layout::kHeaderSize + layout::kMaxTextBlock + layout::kPackTableSize + 1);
-  long count = file.read(bytes.data(), bytes.size());
-  if (count < 0) return std::nullopt;
-  bytes.resize(static_cast<std::size_t>(count));
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    long count = file.read(bytes.data() + filled, bytes.size() - filled);
+    if (count < 0) return std::nullopt;
+    if (count == 0) break;
+    filled += static_cast<std::size_t>(count);
+  }
+  bytes.resize(filled);
   return bytes;
 }
 

@@ -16,10 +16,11 @@ constexpr uint8_t kRightMark = 175;
 class RowPainter {
  public:
   RowPainter(const ManuscriptStore& store, int n, LineColours colours)
-      : store_(store), items_(store, n), colours_(colours), attribute_(colours.text), runAttribute_(colours.text) {}
+      : store_(store), n_(n), items_(store, n), colours_(colours), attribute_(colours.text),
+        runAttribute_(colours.text) {}
 
-  void paint(int n, int offset) {
-    if (n > store_.lineCount()) {
+  void paint(int offset) {
+    if (n_ > store_.lineCount()) {
       put(1, kWidth, colours_.text, ' ');
       return;
     }
@@ -121,6 +122,7 @@ class RowPainter {
   }
 
   const ManuscriptStore& store_;
+  int n_;
   LineItems items_;
   LineColours colours_;
   uint8_t attribute_;
@@ -135,7 +137,7 @@ class RowPainter {
 
 void RenderLine(const ManuscriptStore& store, int n, int row, int offset, LineColours colours) {
   RowPainter painter(store, n, colours);
-  painter.paint(n, offset);
+  painter.paint(offset);
   painter.show(row);
 }
 

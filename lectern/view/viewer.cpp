@@ -1,5 +1,6 @@
 #include "viewer.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "colour_scheme.h"
@@ -75,16 +76,19 @@ bool Viewer::takeColourArgument(const std::vector<std::string>& arguments) {
   return true;
 }
 
+// The margin string holds at most 80 blanks; every title gets the width of
+// the longest one (trailing blanks aside), so each overwrites the last.
 void Viewer::prepareTitles() {
-  state_.margin.assign(static_cast<std::size_t>(store_.leftMargin()), ' ');
-  std::size_t longest = 0;
-  for (int i = 1; i <= store_.sectionCount(); ++i) longest = std::max(longest, store_.sectionTitle(i).size());
+  state_.margin.assign(static_cast<std::size_t>(std::min(store_.leftMargin(), 80)), ' ');
   state_.paddedTitles.clear();
+  std::size_t longest = 0;
   for (int i = 1; i <= store_.sectionCount(); ++i) {
     std::string title = store_.sectionTitle(i);
-    title.resize(longest, ' ');
+    title.erase(title.find_last_not_of(' ') + 1);
+    longest = std::max(longest, title.size());
     state_.paddedTitles.push_back(title);
   }
+  for (auto& title : state_.paddedTitles) title.resize(longest, ' ');
 }
 
 int Viewer::run(const std::vector<std::string>& arguments) {

@@ -1,0 +1,205 @@
+#include "manual_print.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "output_range.h"
+#include "pc/keyboard.h"
+#include "pc/machine.h"
+#include "pc/printer.h"
+#include "printer_codes.h"
+#include "screenkit/screen_write.h"
+
+namespace lectern {
+namespace {
+
+constexpr int kDefaultPageLength = 66;
+constexpr int kShortestPage = 13;
+constexpr int kLongestPage = 199;
+// Six lines of page top and six at the foot.
+constexpr int kPageFrame = 12;
+constexpr std::string_view kLineEnd = "\r\n";
+
+struct PrintSettings {
+  PrinterType type = PrinterType::kEpson;
+  int pageLength = kDefaultPageLength;
+  LineRange range;
+  bool pause = false;
+};
+
+// A whole number as the page length field may hold it; nullopt when the text
+// is not one.
+std::optional<int> WholeNumber(const std::string& text) {
+  int value = 0;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  auto [end, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || end != last || value < -32768 || value > 32767) return std::nullopt;
+  return value;
+}
+
+// Asks everything a print needs; nullopt when the reader pressed Esc.
+std::optional<PrintSettings> AskSettings(Viewer& viewer, PrintMemory& memory) {
+  PrintSettings settings;
+  uint8_t type = viewer.choicePrompt(
+      " <H>ewlett Packard laser compatible or <E>pson dot matrix compatible ? E ", "\r\x1B" "EH", false);
+  viewer.redrawBars();
+  if (type == keys::kEsc) return std::nullopt;
+  settings.type = type == 'H' ? PrinterType::kHewlettPackard : PrinterType::kEpson;
+  do {
+    auto range = AskOutputRange(viewer);
+    if (!range) return std::nullopt;
+    settings.range = *range;
+    FieldResult field = viewer.promptField("Printing page length: ", std::to_string(settings.pageLength));
+    if (field.cancelled()) return std::nullopt;
+    settings.pageLength = WholeNumber(field.text).value_or(kDefaultPageLength);
+  } while (settings.pageLength < kShortestPage || settings.pageLength > kLongestPage);
+  viewer.redrawBars();
+  viewer.yesNoQuestion("Pause after each page", settings.pause);
+  viewer.yesNoQuestion("Use alternative line drawing characters", memory.alternativeLines);
+  return settings;
+}
+
+// One print run over the chosen lines.
+class PrintJob {
+ public:
+  PrintJob(Viewer& viewer, PrintMemory& memory, const PrintSettings& settings, pc::Printer& printer)
+      : viewer_(viewer), memory_(memory), settings_(settings), printer_(printer) {}
+
+  void run() {
+    showPrintingBar();
+    send(PageLengthCommand(settings_.type, settings_.pageLength));
+    sendPageTop();
+    const ManuscriptStore& store = viewer_.store();
+    for (int n = settings_.range.first; n <= settings_.range.last && !stopped_; ++n) {
+      flush();
+      if (escPressed()) return;
+      if (linesOnPage_ == settings_.pageLength - kPageFrame) {
+        finishSheet();
+        if (stopped_) return;
+      }
+      auto line = LineForOutput(store, n);
+      if (!line) continue;
+      line_ = n;
+      send(viewer_.state().margin);
+      for (char c : line->text) {
+        sendCharacter(c);
+        if (stopped_) return;
+      }
+      send(kLineEnd);
+      ++linesOnPage_;
+    }
+    if (stopped_) return;
+    for (int i = settings_.pageLength - 6 - linesOnPage_; i > 0; --i) send(kLineEnd);
+    flush();
+  }
+
+ private:
+  void showPrintingBar() { screenkit::PutText(1, viewer_.rows(), 0x1E, "  PRINTING (press Esc to cancel)  "); }
+
+  bool escPressed() {
+    if (!pc::keyboard().ready()) return false;
+    return viewer_.readKey().is(keys::kEsc);
+  }
+
+  void send(std::string_view bytes) { pending_.append(bytes); }
+  // Printer write errors are not reported: printing goes on.
+  void flush() {
+    if (!pending_.empty()) printer_.write(pending_);
+    pending_.clear();
+  }
+
+  void sendPageTop() {
+    char top[80];
+    std::snprintf(top, sizeof top, "%73d.", page_);
+    send(top);
+    for (int i = 0; i < 6; ++i) send(kLineEnd);
+    linesOnPage_ = 0;
+  }
+
+  // After the sheet is finished: the next page, unless the reader stops here.
+  void endPage() {
+    ++page_;
+    if (settings_.pause) {
+      flush();
+      viewer_.yesNoQuestion("Continue with next page", memory_.continueAnswer);
+      if (!memory_.continueAnswer) {
+        stopped_ = true;
+        return;
+      }
+      showPrintingBar();
+    }
+    sendPageTop();
+  }
+
+  // The sheet is full: HP moves down its last six lines, Epson feeds it out.
+  void finishSheet() {
+    if (settings_.type == PrinterType::kHewlettPackard) {
+      for (int i = 0; i < 6; ++i) send(kLineEnd);
+    } else {
+      send("\f");
+    }
+    endPage();
+  }
+
+  void pageBreak() {
+    send("\f");
+    endPage();
+  }
+
+  void sendCharacter(char c) {
+    auto code = static_cast<uint8_t>(c);
+    if (auto command = HighlightCommand(settings_.type, code)) {
+      send(*command);
+    } else if (code == '\t') {
+      send("        ");
+    } else if (code == '\r') {
+      send(kLineEnd);
+    } else if (code == '\f') {
+      pageBreak();
+    } else if (code == '~') {
+      if (!beforeFirstSection() && linesOnPage_ > 0) pageBreak();
+    } else {
+      pending_.push_back(memory_.alternativeLines ? AlternativeLineCharacter(c) : c);
+    }
+  }
+
+  bool beforeFirstSection() const {
+    const ManuscriptStore& store = viewer_.store();
+    return store.sectionCount() > 0 && line_ == store.sectionStart(1) - 1;
+  }
+
+  Viewer& viewer_;
+  PrintMemory& memory_;
+  const PrintSettings& settings_;
+  pc::Printer& printer_;
+  std::string pending_;
+  int page_ = 1;
+  int linesOnPage_ = 0;
+  int line_ = 0;
+  bool stopped_ = false;
+};
+
+}  // namespace
+
+void PrintManual(Viewer& viewer, PrintMemory& memory) {
+  if (!pc::Printer::ready()) {
+    pc::beep();
+    viewer.pressEscMessage("Printer not ready");
+    return;
+  }
+  auto settings = AskSettings(viewer, memory);
+  if (!settings) return;
+  pc::Printer printer;
+  if (!printer.isOpen()) {
+    pc::beep();
+    viewer.pressEscMessage("Printer not ready");
+    return;
+  }
+  PrintJob(viewer, memory, *settings, printer).run();
+  printer.close();
+  viewer.redrawBars();
+}
+
+}  // namespace lectern
