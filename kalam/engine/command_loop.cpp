@@ -10,6 +10,7 @@
 #include "kalam/engine/keys.h"
 #include "kalam/engine/line_buffer.h"
 #include "kalam/engine/movement.h"
+#include "kalam/engine/text_edit.h"
 #include "kalam/engine/typing_commands.h"
 
 namespace kalam {
@@ -44,6 +45,7 @@ void CommandStep(EditorWorkArea& state) {
     return;
   }
   RedrawWindow(state);
+  ShowSpaceWarning(state);
   if (state.messageWaiting) {
     WaitForKey(state);
     state.messageWaiting = false;

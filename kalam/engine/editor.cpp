@@ -81,6 +81,7 @@ void EditorReset(EditorControl& control) {
   state->previousColumn = state->earlierColumn = 0;
   state->column = 0;
   state->messageWaiting = false;
+  state->spaceWarning = -1;
   state->lineLoaded = false;
   state->countedLine = 0;
 }

@@ -86,12 +86,12 @@ void StartRun(EditorWorkArea& state, unsigned cursorOffset) {
 // The leaving steps; false when the line could not be stored (out of
 // space), and editing goes on.
 bool LeaveRun(EditorWorkArea& state) {
+  state.screenOutput = true;
   RedrawWindow(state);
   UpdateStatusLine(state);
   try {
     StoreLine(state);
   } catch (const CommandAbandoned&) {
-    state.screenOutput = true;
     return false;
   }
   EndWindow(state);

@@ -75,6 +75,7 @@ struct EditorWorkArea {
   int typedCount = 0;
   bool typedShown = false;
   bool messageWaiting = false;  // a message stays until the next key
+  long spaceWarning = -1;       // bytes left to warn of once the command is done
 
   // Prompt records, kept across runs.
   PromptRecord findText{30};

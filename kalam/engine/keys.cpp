@@ -90,7 +90,8 @@ uint8_t ReadKeyboardKey(EditorWorkArea& state) {
 
 uint8_t ReadKey(EditorWorkArea& state) {
   auto& pending = state.pendingKeys;
-  if (pending[0] == 0) return ReadKeyboardKey(state);
+  // A scan code still to come finishes its key first.
+  if (pending[0] == 0 || state.scanHeld) return ReadKeyboardKey(state);
   uint8_t key = pending[0];
   std::memmove(pending.data(), pending.data() + 1, pending.size() - 1);
   pending.back() = 0;

@@ -131,7 +131,7 @@ bool StoreLineQuietly(EditorWorkArea& state) {
   bool output = state.screenOutput;
   state.screenOutput = false;
   StoreLine(state);
-  state.messageWaiting = false;
+  state.spaceWarning = -1;
   state.screenOutput = output;
   return true;
 }

@@ -50,10 +50,15 @@ void InsertBytes(EditorWorkArea& state, unsigned p, unsigned n) {
   std::memmove(state.text + p + n, state.text + p, state.end + 1 - p);
   state.end += n;
   ShiftPositions(state, p, static_cast<long>(n));
-  if (left < kWarningBelow) {
-    ShowMessage(state, "WARNING: " + std::to_string(left) + " byte(s) left");
-    state.messageWaiting = true;
-  }
+  // Shown when the command is done, so that no half-made change is drawn.
+  if (left < kWarningBelow) state.spaceWarning = left;
+}
+
+void ShowSpaceWarning(EditorWorkArea& state) {
+  if (state.spaceWarning < 0) return;
+  ShowMessage(state, "WARNING: " + std::to_string(state.spaceWarning) + " byte(s) left");
+  state.spaceWarning = -1;
+  state.messageWaiting = true;
 }
 
 void DeleteBytes(EditorWorkArea& state, unsigned p, unsigned n) {

@@ -11,9 +11,11 @@ struct EditorWorkArea;
 // Opens n bytes at p (their content is left to the caller). Positions after
 // p move up by n. When the text would outgrow the work area: redraws the
 // window, shows "ERROR: Out of space", waits for Esc and throws
-// CommandAbandoned with the text unchanged. Below 500 bytes left it shows
-// the "WARNING: " message, which stays until the next key.
+// CommandAbandoned with the text unchanged. Below 500 bytes left the
+// command loop shows the "WARNING: " message once the command is done.
 void InsertBytes(EditorWorkArea& state, unsigned p, unsigned n);
+// Shows a pending "WARNING: " n " byte(s) left", which stays until the next key.
+void ShowSpaceWarning(EditorWorkArea& state);
 // Removes n bytes at p. Positions after p move down by n (never below p).
 void DeleteBytes(EditorWorkArea& state, unsigned p, unsigned n);
 // Bytes the text can still grow by: (work-area size - 1) - text end, where

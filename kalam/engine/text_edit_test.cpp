@@ -68,8 +68,19 @@ TEST(InsertBytes, OutOfSpaceLeavesTheTextAndWarnsBelow500) {
 
   InsertBytes(state, 0, 598);
   EXPECT_EQ(FreeBytes(state), 0);
+  ShowSpaceWarning(state);  // as the command loop does after the command
   EXPECT_TRUE(state.messageWaiting);
   EXPECT_EQ(keys.screen().text(2, 1, 25), "WARNING: 0 byte(s) left  ");
+}
+
+TEST(InsertBytes, WarningStaysUntilTheNextKeyWhichIsCarriedOut) {
+  TestEngine engine(kEngineStateBytes + 600);
+  engine.loadText(std::string(98, 'x') + "\r\n");
+  // Storing the line that grew by two leaves 600 - 1 - 103 bytes.
+  auto run = engine.run(R"("ab" Down snap Up snap Ctrl-K "d")");
+  EXPECT_EQ(run.snapshots.at(0).text(2, 1, 27), "WARNING: 496 byte(s) left  ");
+  EXPECT_EQ(run.snapshots.at(1).text(2, 7, 12), "Line 1");
+  EXPECT_EQ(engine.text(), "ab" + std::string(98, 'x') + "\r\n");
 }
 
 TEST(LineBuffer, TabsAreFilledAndTheCursorPositionCountsCharacters) {
