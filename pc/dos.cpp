@@ -270,6 +270,17 @@ uint64_t freeSpace(char drive) {
   return static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize;
 }
 
+uint64_t freeSpaceAt(std::string_view dosName) {
+  std::string path = hostPath(dosName);
+  struct statvfs vfs {};
+  if (statvfs(path.c_str(), &vfs) != 0) {
+    auto slash = path.find_last_of('/');
+    std::string dir = slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
+    if (statvfs(dir.c_str(), &vfs) != 0) return 0;
+  }
+  return static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize;
+}
+
 std::vector<DirectoryEntry> listDirectory(std::string_view dosName) {
   std::string dir = dosName.empty() ? workingDirectory() : hostPath(dosName);
   std::vector<DirectoryEntry> out;

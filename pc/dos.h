@@ -128,6 +128,9 @@ std::optional<std::string> readFile(std::string_view dosName);
 
 // Free bytes on the drive ('C', or 0 for the current drive).
 uint64_t freeSpace(char drive = 0);
+// Free bytes on the disk that holds dosName, or its directory when it does
+// not exist yet; 0 when neither is there.
+uint64_t freeSpaceAt(std::string_view dosName);
 
 struct DirectoryEntry {
   std::string name;  // as stored on disk

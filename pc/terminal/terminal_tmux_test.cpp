@@ -174,6 +174,29 @@ TEST_P(TerminalInTmux, ClosedTerminalEndsTheProgram) {
   EXPECT_TRUE(ended);
 }
 
+TEST_P(TerminalInTmux, TerminalRowsDecideTheRowsOnOffer) {
+  struct Size {
+    int rows;
+    std::string shown;
+  };
+  for (const Size& size : {Size{30, "available 25 rows 25"}, Size{45, "available 43 rows 43"},
+                           Size{52, "available 50 rows 50"}}) {
+    TmuxSession t(GetParam(), 80, size.rows, dir_.path());
+    start(t, kPrograms + "/rows_probe");
+    ASSERT_TRUE(t.waitFor(size.shown)) << t.screen();
+    std::istringstream screen(t.screen());
+    int row = 0;
+    int bottom = 0;
+    for (std::string line; std::getline(screen, line);) {
+      ++row;
+      if (line.starts_with("BOTTOM ROW")) bottom = row;
+    }
+    EXPECT_EQ(bottom, std::stoi(size.shown.substr(size.shown.rfind(' ') + 1)));  // shown at the top-left
+    t.press("Enter");
+    ASSERT_TRUE(t.waitFor("$ "));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Terms, TerminalInTmux, ::testing::Values("xterm-256color", "linux"),
                          [](const auto& info) { return info.param == "linux" ? std::string("linux") : std::string("xterm"); });
 
