@@ -191,7 +191,10 @@ class TerminalConsole : public Console {
     return traits_.modifyOtherKeys ? kTerminalModifyOtherKeys : 0;
   }
 
+  // What the signal handlers restore: only the program that set the
+  // terminal up, and only while it holds it.
   void arm() {
+    if (!owner_ || given_) return;
     const auto& s = state();
     signals::arm(tty_->fd(), restoreSequence(s.terminalModes, traits_.cursorStyles), s.cookedModes);
   }
@@ -211,7 +214,7 @@ class TerminalConsole : public Console {
     tty_->write(enableSequence(s.terminalModes));
     s.terminalHeld = 1;
     given_ = false;
-    if (owner_) arm();
+    arm();
   }
 
   // Reads what the terminal sent (waiting up to timeoutMs) and turns it
