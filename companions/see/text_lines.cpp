@@ -39,8 +39,10 @@ bool TextLines::has(std::size_t n) {
 
 std::string_view TextLines::line(std::size_t n) {
   if (!has(n)) return {};
-  std::string_view s = text_.substr(starts_[n]);
-  s = s.substr(0, s.find('\n'));
+  // The next line's start bounds this one (has(n) found line n, but maybe
+  // not line n + 1 yet).
+  std::size_t end = n + 1 < starts_.size() ? starts_[n + 1] - 1 : text_.find('\n', starts_[n]);
+  std::string_view s = text_.substr(starts_[n], end == std::string_view::npos ? end : end - starts_[n]);
   if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
   return s;
 }
