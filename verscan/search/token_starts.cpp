@@ -7,31 +7,41 @@
 
 namespace verscan {
 
-TokenStarts::TokenStarts(const std::array<char, 3>& letters) {
-  for (char c : letters) {
-    if (c < 'A' || c > 'Z') continue;
-    char lower = static_cast<char>(c - 'A' + 'a');
-    isLetter_[static_cast<unsigned char>(c)] = true;
-    isLetter_[static_cast<unsigned char>(lower)] = true;
-    lower_[static_cast<std::size_t>(count_++)] = lower;
+TokenStarts::TokenStarts(const std::array<char, 3>& firsts) {
+  for (char c : firsts) {
+    if (c == ' ' || (c >= 'a' && c <= 'z')) continue;
+    candidate_[static_cast<unsigned char>(c)] = true;
+    if (c >= 'A' && c <= 'Z') {
+      char lower = static_cast<char>(c - 'A' + 'a');
+      candidate_[static_cast<unsigned char>(lower)] = true;
+      lower_[static_cast<std::size_t>(letters_++)] = lower;
+    } else {
+      others_[static_cast<std::size_t>(otherCount_++)] = c;
+    }
   }
   // Unused places repeat a letter, so every block test looks for three.
-  for (int i = count_; i > 0 && i < 3; ++i) lower_[static_cast<std::size_t>(i)] = lower_[0];
+  for (int i = letters_; i > 0 && i < 3; ++i) lower_[static_cast<std::size_t>(i)] = lower_[0];
+}
+
+uint32_t TokenStarts::BlockMarks(const char* p) const {
+  uint32_t marks = letters_ > 0 ? byte_marks::AnyLetter(p, lower_) : 0;
+  for (int i = 0; i < otherCount_; ++i) marks |= byte_marks::Equal(p, others_[static_cast<std::size_t>(i)]);
+  return marks;
 }
 
 std::size_t TokenStarts::Next(std::string_view text, std::size_t from, std::size_t limit) const {
   limit = std::min(limit, text.size());
-  if (count_ == 0 || from >= limit) return limit;
+  if (letters_ + otherCount_ == 0 || from >= limit) return limit;
   const char* const data = text.data();
   std::size_t q = from;
   if (q == 0) {
-    if (IsLetter(data[0])) return 0;
+    if (IsCandidate(data[0])) return 0;
     q = 1;
   }
-  // A block of letters at q .. q+15 against the blanks before them.
+  // A block of candidates at q .. q+15 against the blanks before them.
   constexpr std::size_t kBlock = byte_marks::kBlock;
   for (; q + kBlock <= text.size() && q < limit; q += kBlock) {
-    uint32_t marks = byte_marks::AnyLetter(data + q, lower_);
+    uint32_t marks = BlockMarks(data + q);
     if (marks == 0) continue;
     marks &= byte_marks::Equal(data + q - 1, ' ');
     if (marks == 0) continue;
@@ -42,7 +52,7 @@ std::size_t TokenStarts::Next(std::string_view text, std::size_t from, std::size
   std::array<char, kBlock + 1> tail;
   tail.fill(' ');
   std::copy(data + q - 1, data + text.size(), tail.begin());
-  uint32_t marks = byte_marks::AnyLetter(tail.data() + 1, lower_) & byte_marks::Equal(tail.data(), ' ');
+  uint32_t marks = BlockMarks(tail.data() + 1) & byte_marks::Equal(tail.data(), ' ');
   return marks == 0 ? limit : std::min(limit, q + static_cast<std::size_t>(std::countr_zero(marks)));
 }
 

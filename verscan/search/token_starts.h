@@ -1,8 +1,10 @@
 #pragma once
 // Finds, fast, where the verse check has to look: the next token start (a
-// character after a blank) that is one of a few letters in either case.
-// A block of characters is tested at a time, which matters because nearly
-// every token of a verse starts with some other letter.
+// character after a blank) that may begin one of the search words. A letter
+// A to Z begins a word in either case; any other character (but a blank or
+// a lower-case letter, which never come first after folding) only as it
+// stands. A block of characters is tested at a time, which matters because
+// nearly every token of a verse starts with some other character.
 
 #include <array>
 #include <cstddef>
@@ -12,18 +14,22 @@ namespace verscan {
 
 class TokenStarts {
  public:
-  // Up to three letters A to Z; anything else in the array is ignored.
-  explicit TokenStarts(const std::array<char, 3>& letters);
+  // The first characters of the search words.
+  explicit TokenStarts(const std::array<char, 3>& firsts);
 
-  bool IsLetter(char c) const { return isLetter_[static_cast<unsigned char>(c)]; }
+  bool IsCandidate(char c) const { return candidate_[static_cast<unsigned char>(c)]; }
   // The first position q in [from, limit) with text[q - 1] a blank (or
-  // q = 0) and text[q] one of the letters; limit when there is none.
+  // q = 0) and text[q] a candidate; limit when there is none.
   std::size_t Next(std::string_view text, std::size_t from, std::size_t limit) const;
 
  private:
-  std::array<bool, 256> isLetter_{};
-  std::array<char, 3> lower_{};  // the letters in lower case
-  int count_ = 0;                // letters given
+  uint32_t BlockMarks(const char* p) const;
+
+  std::array<bool, 256> candidate_{};
+  std::array<char, 3> lower_{};  // the letters, in lower case
+  int letters_ = 0;
+  std::array<char, 3> others_{};  // the other characters
+  int otherCount_ = 0;
 };
 
 }  // namespace verscan

@@ -29,16 +29,14 @@ std::array<char, 3> FirstCharacters(const std::array<SearchWord, 3>& words) {
 VerseCheck::VerseCheck(const std::array<SearchWord, 3>& words, SearchMode mode)
     : words_(words), mode_(mode), starts_(FirstCharacters(words)) {
   for (std::size_t w = 0; w < 3; ++w) used_[w] = !words_[w].isBlank();
-  firstCandidate_.fill(-1);
-  // Word 1's first letter leads to words 1, 2 and 3, word 2's to 2 and 3,
-  // word 3's to 3 alone; filling from word 3 back lets the earlier word win.
-  // A word that does not start with a letter can match nothing: the text
-  // character there would end it before its first character.
-  for (int w = 2; w >= 0; --w) {
-    char first = words_[static_cast<std::size_t>(w)][0];
-    if (first < 'A' || first > 'Z') continue;
-    firstCandidate_[Index(first)] = static_cast<signed char>(w);
-    firstCandidate_[Index(static_cast<char>(first - 'A' + 'a'))] = static_cast<signed char>(w);
+  // A character leads to the first word it begins, folded, and that word's
+  // followers: word 1's first character to words 1, 2 and 3, word 2's to 2
+  // and 3, word 3's to 3 alone. Blanks are passed before any word is tried.
+  for (int c = 0; c < 256; ++c) {
+    char folded = kLetter[static_cast<std::size_t>(c)] != 0 ? kLetter[static_cast<std::size_t>(c)] : static_cast<char>(c);
+    int w = 0;
+    while (w < 3 && words_[static_cast<std::size_t>(w)][0] != folded) ++w;
+    firstCandidate_[static_cast<std::size_t>(c)] = c == ' ' || w == 3 ? -1 : static_cast<signed char>(w);
   }
 }
 
@@ -53,7 +51,7 @@ int VerseCheck::MatchLength(int w, const char* p, const char* end) const {
 
 // The scan looks at the start of every token: blanks are passed, and a
 // token whose first character leads to no word, or to no word that matches,
-// is passed whole. So only token starts with a candidate letter need a
+// is passed whole. So only token starts with a candidate character need a
 // look, and TokenStarts finds those. After a matched word the scan goes on
 // right after the character that ended it, even inside a token.
 bool VerseCheck::Matches(std::string_view text, int scanLimit) const {

@@ -83,6 +83,10 @@ const Case kCases[] = {
     {"first_of_two_words_wins", {"KINGS", "KING", ""}, Or, {"  1 the KING"}, true},
     {"twenty_letter_word", {"ABCDEFGHIJKLMNOPQRST", "", ""}, Or, {"  1 abcdefghijklmnopqrst."}, true},
     {"twenty_one_letters", {"ABCDEFGHIJKLMNOPQRST", "", ""}, Or, {"  1 abcdefghijklmnopqrstu"}, false},
+    // A word may be tried at a character that begins an earlier word; one
+    // with a leading blank then matches, with nothing, at a non-letter.
+    {"leading_blank_word_after_other_first", {"\"LORD", " KING", ""}, Or, {"  1 said \"x"}, true},
+    {"leading_blank_word_at_a_letter", {"KING", " LORD", ""}, Or, {"  1 KINGS"}, false},
     {"letter_in_column_80_joins_next_line",
      {"LORD", "", ""},
      Or,
