@@ -108,11 +108,7 @@ bool ScriptRun::runToEnd(const std::function<void()>& body) {
   return false;
 }
 
-const std::vector<Snapshot>& ScriptRun::snapshots() const {
-  static std::vector<Snapshot> cache;
-  cache = readSnapshots(readAll(snapshotFile), true);
-  return cache;
-}
+std::vector<Snapshot> ScriptRun::snapshots() const { return readSnapshots(readAll(snapshotFile), true); }
 
 Snapshot ScriptRun::screen() const {
   auto text = detail::snapshotText(true, false);

@@ -50,8 +50,9 @@ class ScriptRun {
   // Runs body; true when it ended because the script was used up.
   bool runToEnd(const std::function<void()>& body);
 
-  const std::vector<Snapshot>& snapshots() const;
-  const Snapshot& last() const { return snapshots().back(); }
+  // Read afresh from the snapshot file (children append to it too).
+  std::vector<Snapshot> snapshots() const;
+  Snapshot last() const { return snapshots().back(); }
   // The screen as it is now, as a snapshot.
   Snapshot screen() const;
   int beeps() const;  // since the run started
