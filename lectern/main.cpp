@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "lectern/manual_loader.h"
+#include "lectern/services/services.h"
 #include "lectern/view/viewer.h"
 #include "pc/machine.h"
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     pc::consoleWrite("LECTERN: " + error + "\n");
     return 1;
   }
-  lectern::Viewer viewer(*store);
+  // The store is what leaves memory while a program from a link line runs.
+  lectern::StoreImage image(store);
+  lectern::LecternServices services(image);
+  lectern::Viewer viewer(*store, services.forViewer());
   return viewer.run(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -47,14 +47,17 @@ std::optional<PrintSettings> AskSettings(Viewer& viewer, PrintMemory& memory) {
   viewer.redrawBars();
   if (type == keys::kEsc) return std::nullopt;
   settings.type = type == 'H' ? PrinterType::kHewlettPackard : PrinterType::kEpson;
-  do {
+  // A text that is no number shows 66 and asks again, as does a number out of range.
+  for (bool valid = false; !valid;) {
     auto range = AskOutputRange(viewer);
     if (!range) return std::nullopt;
     settings.range = *range;
     FieldResult field = viewer.promptField("Printing page length: ", std::to_string(settings.pageLength));
     if (field.cancelled()) return std::nullopt;
-    settings.pageLength = WholeNumber(field.text).value_or(kDefaultPageLength);
-  } while (settings.pageLength < kShortestPage || settings.pageLength > kLongestPage);
+    auto number = WholeNumber(field.text);
+    settings.pageLength = number.value_or(kDefaultPageLength);
+    valid = number && settings.pageLength >= kShortestPage && settings.pageLength <= kLongestPage;
+  }
   viewer.redrawBars();
   viewer.yesNoQuestion("Pause after each page", settings.pause);
   viewer.yesNoQuestion("Use alternative line drawing characters", memory.alternativeLines);
