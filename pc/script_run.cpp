@@ -108,7 +108,11 @@ bool ScriptRun::runToEnd(const std::function<void()>& body) {
   return false;
 }
 
-std::vector<Snapshot> ScriptRun::snapshots() const { return readSnapshots(readAll(snapshotFile), true); }
+const std::deque<Snapshot>& ScriptRun::snapshots() const {
+  auto all = readSnapshots(readAll(snapshotFile), true);
+  for (std::size_t i = seen_.size(); i < all.size(); ++i) seen_.push_back(std::move(all[i]));
+  return seen_;
+}
 
 Snapshot ScriptRun::screen() const {
   auto text = detail::snapshotText(true, false);

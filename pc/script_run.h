@@ -11,6 +11,7 @@
 // thrown (a program run would exit with 124 instead).
 
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <string>
@@ -50,12 +51,16 @@ class ScriptRun {
   // Runs body; true when it ended because the script was used up.
   bool runToEnd(const std::function<void()>& body);
 
-  // Read afresh from the snapshot file (children append to it too).
-  std::vector<Snapshot> snapshots() const;
-  Snapshot last() const { return snapshots().back(); }
+  // Every snapshot taken so far, children's included (they append to the
+  // same file). References stay valid for the life of the run.
+  const std::deque<Snapshot>& snapshots() const;
+  const Snapshot& last() const { return snapshots().back(); }
   // The screen as it is now, as a snapshot.
   Snapshot screen() const;
   int beeps() const;  // since the run started
+
+ private:
+  mutable std::deque<Snapshot> seen_;
 };
 
 // Decodes a snapshot file (PC_SCREEN) written by a program run.

@@ -6,13 +6,12 @@
 
 #include "../cp437.h"
 #include "../key_names.h"
+#include "control_sequence.h"
 
 namespace pc::detail {
 namespace {
 
 constexpr char kEsc = 0x1B;
-// Longer than any sequence a terminal sends us: the rest is noise.
-constexpr std::size_t kMaxSequence = 64;
 
 using Status = DecodedInput::Status;
 
@@ -161,67 +160,6 @@ DecodedInput utf8Character(std::string_view bytes, bool noMoreComing, Modifiers 
   if (c == 0) return ignored(length);
   m.alt = false;  // the PC has no Alt code for these
   return keyInput(length, Key{c, 0}, m);
-}
-
-// The parts of a control sequence: ESC [ prefix? parameters intermediates final.
-struct ControlSequence {
-  char prefix = 0;  // '<', '?', '>' or '='
-  std::array<int, 4> params{};  // first sub-parameter of each; 0 when empty
-  std::array<int, 4> second{};  // second sub-parameter (kitty event type)
-  int count = 0;
-  bool intermediate = false;
-  char final = 0;
-  std::size_t length = 0;
-
-  int param(int i, int fallback) const { return i < count && params[i] != 0 ? params[i] : fallback; }
-};
-
-// Reads a CSI sequence starting at bytes[start] (just after "ESC [").
-// Returns Status kAccepted with seq filled, or kNeedsMore / kIgnored.
-Status readControlSequence(std::string_view bytes, std::size_t start, ControlSequence& seq) {
-  std::size_t i = start;
-  if (i < bytes.size() && (bytes[i] == '<' || bytes[i] == '?' || bytes[i] == '>' || bytes[i] == '=')) {
-    seq.prefix = bytes[i++];
-  }
-  int sub = 0;
-  bool any = false;
-  for (; i < bytes.size() && i < kMaxSequence; ++i) {
-    auto b = static_cast<unsigned char>(bytes[i]);
-    if (b >= '0' && b <= '9') {
-      int& target = sub == 0 ? seq.params[static_cast<std::size_t>(seq.count)] : seq.second[static_cast<std::size_t>(seq.count)];
-      if (sub <= 1 && target < 1000000) target = target * 10 + (b - '0');
-      any = true;
-    } else if (b == ':') {
-      ++sub;
-      any = true;
-    } else if (b == ';') {
-      if (seq.count < 3) ++seq.count;
-      sub = 0;
-      any = true;
-    } else if (b == '$' && seq.prefix == 0) {
-      seq.final = '$';  // rxvt's shifted keys end in '$'
-      if (any) ++seq.count;
-      seq.length = i + 1;
-      return Status::kAccepted;
-    } else if (b >= 0x20 && b <= 0x2F) {
-      seq.intermediate = true;
-    } else if (b >= 0x40 && b <= 0x7E) {
-      if (any) ++seq.count;
-      seq.final = static_cast<char>(b);
-      seq.length = i + 1;
-      return Status::kAccepted;
-    } else if (b >= 0x3C && b <= 0x3F) {
-      continue;  // a private marker inside: tolerated, meaningless to us
-    } else {
-      seq.length = i;  // a control byte breaks the sequence
-      return Status::kIgnored;
-    }
-  }
-  if (i >= kMaxSequence) {
-    seq.length = i;
-    return Status::kIgnored;
-  }
-  return Status::kNeedsMore;
 }
 
 // The keys of CSI n ~ (VT220 numbering, as xterm, tmux, screen and the
