@@ -35,7 +35,7 @@ std::vector<pc::testing::Snapshot> see(const TempDirectory& dir, const std::stri
   int result = -1;
   run.runToEnd([&] { result = see::RunSee(dir.file(name)); });
   if (status) *status = result;
-  return run.snapshots();
+  return {run.snapshots().begin(), run.snapshots().end()};
 }
 
 TEST(See, PagesThroughAFile) {

@@ -91,7 +91,7 @@ TestEngine::Outcome TestEngine::run(std::string_view script, std::string_view ho
   script_ = std::make_unique<pc::testing::ScriptRun>(script);
   Outcome outcome;
   outcome.ranOut = script_->runToEnd([&] { outcome.result = EditorRun(control, hostKeys); });
-  outcome.snapshots = script_->snapshots();
+  outcome.snapshots.assign(script_->snapshots().begin(), script_->snapshots().end());
   outcome.screen = script_->screen();
   outcome.beeps = script_->beeps();
   return outcome;

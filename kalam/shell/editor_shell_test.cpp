@@ -74,7 +74,7 @@ class EditorShellTest : public ::testing::Test {
     ::testing::internal::CaptureStdout();
     out.finished = !run.runToEnd([&] { out.status = EditorShell(arguments); });
     out.output = ::testing::internal::GetCapturedStdout();
-    out.snapshots = run.snapshots();
+    out.snapshots.assign(run.snapshots().begin(), run.snapshots().end());
     out.last = run.screen();
     return out;
   }

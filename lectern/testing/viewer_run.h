@@ -22,8 +22,9 @@ class ViewerRun {
   // Runs any part of the viewer under the script.
   bool runBody(const std::function<void()>& body) { return script_.runToEnd(body); }
 
-  // Copies: the script run reads its snapshot file afresh at every call.
-  std::vector<pc::testing::Snapshot> snapshots() const { return script_.snapshots(); }
+  std::vector<pc::testing::Snapshot> snapshots() const {
+    return {script_.snapshots().begin(), script_.snapshots().end()};
+  }
   pc::testing::Snapshot last() const { return script_.last(); }
   pc::testing::Snapshot screen() const { return script_.screen(); }
   Viewer& viewer() { return viewer_; }
