@@ -1,0 +1,115 @@
+#!/bin/sh
+# The whole package as a user meets it: installed into a prefix, started as
+# selahword from another directory, and the road of one search walked in a
+# real terminal (tmux): the search, the viewer, the review, the editor, the
+# manual. Skipped (77) when the book files or tmux are missing.
+#
+#   road_test.sh BUILD-DIRECTORY
+set -u
+
+build=$(cd "$1" && pwd)
+[ -f "$build/package/01-GENS.TXT" ] || { echo "no book files: skipped"; exit 77; }
+command -v tmux >/dev/null 2>&1 || { echo "no tmux: skipped"; exit 77; }
+
+scratch=$(mktemp -d)
+socket="road-test-$$"
+cleanup() {
+  tmux -L "$socket" kill-server 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+failures=0
+check() {  # check WHAT COMMAND...
+  what=$1
+  shift
+  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
+}
+
+prefix="$scratch/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAILED: cmake --install"; exit 1; }
+check "the launcher is installed" [ -x "$prefix/bin/selahword" ]
+check "--version" sh -c "'$prefix/bin/selahword' --version | grep -q '^selahword [0-9]'"
+check "--help" sh -c "'$prefix/bin/selahword' --help | grep -q -- '--text'"
+
+home="$scratch/home"
+mkdir -p "$home" "$scratch/elsewhere"
+work="$home/.local/share/selahword/kjv"
+export HOME="$home"
+unset XDG_DATA_HOME
+
+# The same search headless first: its result file is what the terminal run must write.
+reference="$scratch/reference"
+mkdir -p "$reference"
+for f in "$build"/package/*.TXT; do ln -s "$f" "$reference/"; done
+(cd "$reference" && PC_KEYS='"Old" Enter "01,19" F2 "love" F1 Esc Esc' "$prefix/lib/selahword/VERSCAN" >/dev/null 2>&1)
+check "the headless search wrote LOVE-001.TXS" [ -s "$reference/LOVE-001.TXS" ]
+
+printer="$scratch/printer"
+tmux -L "$socket" new-session -d -s road -x 80 -y 25 \
+  "cd '$scratch/elsewhere' && env -u PC_KEYS -u PC_SHARED TERM=xterm-256color LPT1='$printer' '$prefix/bin/selahword'; echo EXIT=\$?; stty -a > '$scratch/stty'; sleep 120"
+pane() { tmux -L "$socket" capture-pane -p -t road; }
+keys() { tmux -L "$socket" send-keys -t road "$@"; }
+text() { tmux -L "$socket" send-keys -t road -l "$1"; }
+# Waits up to ten seconds for the text to show.
+shows() {
+  for _ in $(seq 100); do
+    pane | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  echo "--- screen while waiting for: $1"
+  pane
+  return 1
+}
+
+check "the opening question" shows "???"
+text Old; keys Enter
+check "the Old Testament book screen" shows "OLD TESTAMENT"
+text "01,19"; keys F2
+check "the entry screen" shows "Entry screen for search information."
+text love; keys F1
+check "the results dialog with its total" shows "Match total"
+check "the dialog names the file" shows "File created called.....  LOVE-001.TXS"
+keys F1
+check "SEE shows the result file" shows "LOVE-001.TXS"
+check "SEE shows a reference line" shows "==>"
+keys Escape
+check "back on the dialog" shows "Hit F1 to view it now."
+keys Escape
+check "back on the book screen" shows "OLD TESTAMENT"
+keys F9
+check "the chooser lists the result file" shows "LOVE-001.TXS"
+keys Enter
+check "the chosen file" shows " Chosen file=LOVE-001.TXS"
+keys F1
+check "KALAM edits the file" shows "Search fields= LOVE"
+text "REVIEWED "
+keys F10
+check "back on the book screen after the editor" shows "OLD TESTAMENT"
+keys F10
+check "LECTERN shows its section menu" shows "User's Manual"
+text Q
+check "back on the book screen after the manual" shows "OLD TESTAMENT"
+keys Escape
+check "VERSCAN ended with 0" shows "EXIT=0"
+check "the terminal is sane afterwards" sh -c "sleep 0.5; grep -q ' icanon' '$scratch/stty' && grep -q ' echo ' '$scratch/stty' && grep -q ' isig' '$scratch/stty'"
+
+result="$work/LOVE-001.TXS"
+check "the result file lives in the work directory" [ -f "$result" ]
+check "nothing was written where selahword was started" [ -z "$(ls -A "$scratch/elsewhere")" ]
+# The editor typed at the top of the file and saved it with a Ctrl-Z after the text.
+expected="$scratch/expected"
+{ printf 'REVIEWED '; cat "$reference/LOVE-001.TXS"; printf '\032'; } > "$expected"
+check "the edited result file, byte for byte" cmp -s "$expected" "$result"
+
+# A second text, when it was built: the World English Bible in a work directory of its own.
+if [ -d "$prefix/share/selahword/web" ]; then
+  (cd "$scratch/elsewhere" && PC_KEYS='"43" F2 "world" F1 Esc Esc' "$prefix/bin/selahword" --text web >/dev/null 2>&1)
+  webresult="$home/.local/share/selahword/web/WORLD001.TXS"
+  check "the web search wrote its result file in its own work directory" [ -f "$webresult" ]
+  check "the web search finds John 3:16" sh -c "grep -a -A1 '==>.*JOHN.*3.*V: *16' '$webresult' | grep -q 'loved the world'"
+  check "the two texts keep their result files apart" [ ! -e "$work/WORLD001.TXS" ]
+fi
+
+[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
+echo "all checks passed"
