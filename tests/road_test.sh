@@ -92,7 +92,10 @@ text Q
 check "back on the book screen after the manual" shows "OLD TESTAMENT"
 keys Escape
 check "VERSCAN ended with 0" shows "EXIT=0"
-check "the terminal is sane afterwards" sh -c "sleep 0.5; grep -q ' icanon' '$scratch/stty' && grep -q ' echo ' '$scratch/stty' && grep -q ' isig' '$scratch/stty'"
+sleep 0.5
+for mode in icanon echo isig ixon; do
+  check "the terminal is sane afterwards: $mode" grep -Eq "(^| )$mode( |\$)" "$scratch/stty"
+done
 
 result="$work/LOVE-001.TXS"
 check "the result file lives in the work directory" [ -f "$result" ]
@@ -104,11 +107,11 @@ check "the edited result file, byte for byte" cmp -s "$expected" "$result"
 
 # A second text, when it was built: the World English Bible in a work directory of its own.
 if [ -d "$prefix/share/selahword/web" ]; then
-  (cd "$scratch/elsewhere" && PC_KEYS='"43" F2 "world" F1 Esc Esc' "$prefix/bin/selahword" --text web >/dev/null 2>&1)
-  webresult="$home/.local/share/selahword/web/WORLD001.TXS"
+  (cd "$scratch/elsewhere" && PC_KEYS='"New" Enter "43" F2 "world" F1 Esc Esc' "$prefix/bin/selahword" --text web >/dev/null 2>&1)
+  webresult="$home/.local/share/selahword/web/WORL-001.TXS"
   check "the web search wrote its result file in its own work directory" [ -f "$webresult" ]
   check "the web search finds John 3:16" sh -c "grep -a -A1 '==>.*JOHN.*3.*V: *16' '$webresult' | grep -q 'loved the world'"
-  check "the two texts keep their result files apart" [ ! -e "$work/WORLD001.TXS" ]
+  check "the two texts keep their result files apart" [ ! -e "$work/WORL-001.TXS" ]
 fi
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
