@@ -32,7 +32,10 @@ class ServicesRun {
 
   // True when the script ran out while the viewer waited.
   bool run();
-  std::vector<pc::testing::Snapshot> snapshots() const { return script_.snapshots(); }
+  std::vector<pc::testing::Snapshot> snapshots() const {
+    const auto& taken = script_.snapshots();
+    return {taken.begin(), taken.end()};
+  }
   pc::testing::Snapshot screen() const { return script_.screen(); }
   int beeps() const { return script_.beeps(); }
   ViewState& state() { return viewer_.state(); }
