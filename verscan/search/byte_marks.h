@@ -31,6 +31,13 @@ inline uint32_t Controls(const char* p) {
   return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1F)), bytes)));
 }
 
+// Letters A to Z and a to z.
+inline uint32_t Letters(const char* p) {
+  __m128i bytes = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_set1_epi8(0x20));
+  __m128i offset = _mm_sub_epi8(bytes, _mm_set1_epi8('a'));  // a letter lands on 0 to 25
+  return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(25)), offset)));
+}
+
 // Bytes that are one of the three lower-case letters given, in either case.
 inline uint32_t AnyLetter(const char* p, const std::array<char, 3>& lower) {
   __m128i bytes = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_set1_epi8(0x20));
@@ -66,6 +73,15 @@ inline uint32_t Equal(const char* p, char c) {
 
 inline uint32_t Controls(const char* p) {
   return detail::Gather(detail::ZeroBytes(detail::Load(p) & (0xE0 * detail::kOnes)));
+}
+
+inline uint32_t Letters(const char* p) {
+  uint32_t marks = 0;
+  for (std::size_t i = 0; i < kBlock; ++i) {
+    unsigned char folded = static_cast<unsigned char>(p[i]) | 0x20;
+    if (folded >= 'a' && folded <= 'z') marks |= 1u << i;
+  }
+  return marks;
 }
 
 inline uint32_t AnyLetter(const char* p, const std::array<char, 3>& lower) {

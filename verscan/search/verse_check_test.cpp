@@ -129,7 +129,8 @@ TEST(VerseCheck, VerseOfManyLinesIsStillScanned) {
 TEST(VerseCheck, AgreesWithTheModelOnRandomVerses) {
   std::mt19937 random(6);
   const std::string alphabet = "  kKiInNgGlLoOrRdD,.'\"-1";
-  const std::array<std::array<SearchWord, 3>, 5> searches = {{
+  const std::array<std::array<SearchWord, 3>, 6> searches = {{
+      {SearchWord("'K"), SearchWord(" LORD"), SearchWord("KI")},
       {SearchWord("KING"), SearchWord("LORD"), SearchWord("")},
       {SearchWord("KING"), SearchWord(""), SearchWord("KIN")},
       {SearchWord("LORD"), SearchWord("LORD"), SearchWord("")},
