@@ -154,6 +154,8 @@ TEST(EditorRun, LineTooLongIsBrokenAtColumn242) {
   auto run = engine.run(R"(snap Esc Ctrl-K "d")");
   EXPECT_EQ(run.snapshots.at(0).text(kStatusRow, 1, 40), "Line too long - CR inserted. Press <ESC>");
   EXPECT_EQ(engine.text(), std::string(242, 'x') + "\r\n" + std::string(58, 'x') + "\r\nnext");
+  EXPECT_EQ(Trimmed(run.screen.row(kFirstTextRow + 1)), std::string(58, 'x'));
+  EXPECT_EQ(Trimmed(run.screen.row(kFirstTextRow + 2)), "next");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "kalam/engine/editor.h"
 #include "kalam/engine/engine_test_support.h"
+#include "pc/keyboard.h"
+#include "pc/video.h"
 
 namespace {
 
@@ -43,6 +45,45 @@ std::string ReloadedText(const std::string& text) {
   return ctrlZ == std::string::npos ? text : text.substr(0, ctrlZ);
 }
 
+// A text row as the window must show it (characters only).
+std::string ExpectedRow(const kalam::EditorWorkArea& state, const std::string& line) {
+  std::string row;
+  int column = 0;
+  for (unsigned char c : line) {
+    if (c == '\r' || c == '\n') break;
+    int width = c == '\t' ? 8 - column % 8 : 1;
+    char shown = c == '\t' ? ' ' : c == 255 ? '\x01' : c < 32 ? static_cast<char>(c + 64) : c;
+    for (int i = 0; i < width; ++i, ++column) {
+      if (column >= state.horizontalOffset) row += shown;
+    }
+  }
+  row.resize(static_cast<std::size_t>(state.width) + 1, ' ');
+  return row.substr(0, static_cast<std::size_t>(state.width) + 1);
+}
+
+// After a run that ended by itself every text row shows the text. Lines
+// holding NUL are passed over: the cursor's line shows NUL as a blank and
+// loses it when stored.
+void CheckWindow(const TestEngine& engine, kalam::EditorWorkArea& state) {
+  std::string text = engine.text() + "\r";
+  std::size_t line = std::min<std::size_t>(state.position(kalam::kWindowTop), text.size());
+  for (int row = 1; row <= state.height; ++row) {
+    std::string content;
+    if (line <= text.size()) {
+      std::size_t lf = text.find('\n', line);
+      content = text.substr(line, lf == std::string::npos ? std::string::npos : lf - line);
+      line = lf == std::string::npos ? text.size() + 1 : lf + 1;
+    }
+    if (content.find('\0') != std::string::npos) continue;
+    std::string shown;
+    for (int column = 0; column <= state.width; ++column) {
+      shown += static_cast<char>(pc::video().character(state.windowLeft + column + 1,
+                                                        state.windowTop + row + 1));
+    }
+    if (shown != ExpectedRow(state, content)) std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -60,8 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const uint8_t* file = data + 3;
   TestEngine engine(area, kalam::kOptionInsert);
   engine.loadText(std::string(reinterpret_cast<const char*>(file), fileBytes));
-  engine.run(KeyScript(file + fileBytes, size - 3 - fileBytes));
+  auto run = engine.run(KeyScript(file + fileBytes, size - 3 - fileBytes));
   if (engine.control.textLength > engine.control.capacity) std::abort();
+  if (!run.ranOut && pc::keyboard().empty()) CheckWindow(engine, engine.state());
 
   std::string text = engine.text();
   if (kalam::EditorSave(engine.control, false) != kalam::kSaveDone) std::abort();

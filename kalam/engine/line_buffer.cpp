@@ -71,21 +71,41 @@ unsigned LoadLongLine(EditorWorkArea& state, unsigned start, const LineLayout& l
     InsertBytes(state, layout.breakAt, kCrLfBytes);
     state.text[layout.breakAt] = '\r';
     state.text[layout.breakAt + 1] = '\n';
+    MarkAllRows(state);  // the rest of the line is a line of its own now
     unsigned end = FillImage(state, start, layout.breakAt);
     return end - start + 1;
   }
   return FillImage(state, start, layout.breakAt) - start;
 }
 
-int NonNulBefore(const LineBuffer& line, int column) {
+// Tells, column by column from 0, the line's characters from the NUL fill
+// after its TABs. A NUL byte of the text is a character, kept when the
+// line is stored.
+class CharacterCells {
+ public:
+  explicit CharacterCells(const LineBuffer& line) : line_(line) {}
+  bool isCharacter(int column) {
+    uint8_t byte = line_[column];
+    if (byte == 0 && column < fillEnd_) return false;
+    if (byte == '\t') fillEnd_ = (column / kTabWidth + 1) * kTabWidth;
+    return true;
+  }
+
+ private:
+  const LineBuffer& line_;
+  int fillEnd_ = 0;
+};
+
+int CharactersBefore(const LineBuffer& line, int column) {
+  CharacterCells cells(line);
   int count = 0;
-  for (int c = 0; c < column; ++c) count += line[c] != 0;
+  for (int c = 0; c < column; ++c) count += cells.isCharacter(c);
   return count;
 }
 
 unsigned MarkPosition(const EditorWorkArea& state, const LineMark& mark) {
   int column = std::min(mark.column, state.line.length());
-  return state.lineStart() + static_cast<unsigned>(NonNulBefore(state.line, column));
+  return state.lineStart() + static_cast<unsigned>(CharactersBefore(state.line, column));
 }
 
 int StoredColumns(const EditorWorkArea& state, bool padToCursor) {
@@ -94,7 +114,7 @@ int StoredColumns(const EditorWorkArea& state, bool padToCursor) {
 }
 
 unsigned StoredBytes(const EditorWorkArea& state, int columns) {
-  return static_cast<unsigned>(NonNulBefore(state.line, columns)) + 1;
+  return static_cast<unsigned>(CharactersBefore(state.line, columns)) + 1;
 }
 
 }  // namespace
@@ -148,8 +168,9 @@ void StoreLine(EditorWorkArea& state, bool padToCursor) {
     DeleteBytes(state, start, state.loadedBytes - bytes);
   }
   unsigned p = start;
+  CharacterCells cells(line);
   for (int c = 0; c < columns; ++c) {
-    if (line[c] != 0) state.text[p++] = line[c];
+    if (cells.isCharacter(c)) state.text[p++] = line[c];
   }
   state.text[p] = '\r';
   state.loadedBytes = bytes;
@@ -173,14 +194,15 @@ unsigned InsertionPoint(EditorWorkArea& state) {
 
 unsigned CursorTextPosition(const EditorWorkArea& state) {
   int column = std::min(state.column, state.line.length());
-  return state.lineStart() + static_cast<unsigned>(NonNulBefore(state.line, column));
+  return state.lineStart() + static_cast<unsigned>(CharactersBefore(state.line, column));
 }
 
 int ColumnOfPosition(const EditorWorkArea& state, unsigned p) {
   unsigned characters = p > state.lineStart() ? p - state.lineStart() : 0;
   int column = 0;
+  CharacterCells cells(state.line);
   while (column < kLastCursorColumn && characters > 0) {
-    if (state.line[column] != 0) --characters;
+    if (cells.isCharacter(column)) --characters;
     ++column;
   }
   while (column < kLastCursorColumn && state.line[column] == 0) ++column;

@@ -107,6 +107,14 @@ TEST(LineBuffer, TabsAreFilledAndTheCursorPositionCountsCharacters) {
   EXPECT_EQ(TextOf(state), "a\tb" + std::string(31, ' ') + "\r\nnext\r");
 }
 
+TEST(LineBuffer, NulBytesOfTheTextSurvivePassingOver) {
+  TestEngine engine;
+  const std::string text("x\0y\t\0z\r\nnext", 12);
+  engine.loadText(text);
+  engine.run(R"(Down Up Down Ctrl-K "d")");
+  EXPECT_EQ(engine.text(), text);
+}
+
 TEST(LineBuffer, LoneLineFeedsAndHiddenBytesAfterACarriageReturn) {
   TestEngine engine;
   engine.loadText("one\ntwo\rhidden\nthree");
