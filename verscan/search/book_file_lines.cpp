@@ -25,20 +25,6 @@ constexpr std::array<bool, 256> MakeSpecialTable() {
 }
 constexpr std::array<bool, 256> kSpecial = MakeSpecialTable();
 
-// The usual line, all in one run: copies of fixed size, which compile to a
-// few moves, instead of copies as long as the line.
-void CopyWholeLine(const char* run, std::size_t length, char* out) {
-  static constexpr std::array<char, kBookLineWidth> kBlanks = [] {
-    std::array<char, kBookLineWidth> blanks{};
-    blanks.fill(' ');
-    return blanks;
-  }();
-  std::array<char, 2 * kBookLineWidth> record;
-  std::memcpy(record.data(), run, kBookLineWidth);
-  std::memcpy(record.data() + length, kBlanks.data(), kBookLineWidth);
-  std::memcpy(out, record.data(), kBookLineWidth);
-}
-
 bool IsSpecial(char c) { return kSpecial[static_cast<unsigned char>(c)]; }
 
 // The first special byte in [p, end), or end. Blocks of bytes are passed
@@ -104,7 +90,8 @@ bool BookFileLines::Next(BookLine& line) {
     if (p > run) started = true;
     const std::size_t runLength = static_cast<std::size_t>(p - run);
     if (column == 0 && runLength <= kBookLineWidth && p < end && (*p == kLineFeed || *p == kCarriageReturn)) {
-      CopyWholeLine(run, runLength, out);
+      // The usual line, all in one run: copied as a whole record.
+      byte_marks::CopyPadded80(out, run, runLength);
       column = kBookLineWidth;
     } else if (column < kBookLineWidth) {
       std::size_t n = std::min(static_cast<std::size_t>(p - run), kBookLineWidth - column);
