@@ -31,9 +31,10 @@ void PutConverted(BufferedFile& out, const OutputLine& line) {
   }
 }
 
-// An existing file is replaced only when the reader agrees.
+// An existing file is replaced only when the reader agrees, also one that
+// may be written but not read.
 bool MayWrite(Viewer& viewer, const std::string& name) {
-  if (!pc::dos::File::open(name, pc::dos::Access::kRead)) return true;
+  if (!pc::dos::File::open(name, pc::dos::Access::kRead) && !pc::dos::isFile(name)) return true;
   viewer.showCursor();
   viewer.redrawBars();
   uint8_t answer = viewer.choicePrompt(" File already exists, Overwrite? (Y/N) Y ", "\r\x1B" "NY", false);

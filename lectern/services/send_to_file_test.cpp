@@ -79,12 +79,23 @@ TEST_F(SendToFile, AnExistingFileIsOverwrittenOnlyAfterYes) {
   const Case cases[] = {{"\"n\"", false}, {"Esc", false}, {"\"y\"", true}, {"Enter", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
+    std::filesystem::remove(dir_.file("out.txt"));
     dir_.write("out.txt", "keep me");
     ServicesRun run(NumberedLines(2, kHeader), std::string("\"t\" \"w\" \"out.txt\" Enter snap ") + c.answer + " \"q\"");
     run.run();
     EXPECT_EQ(run.snapshots().at(0).text(25, 1, 41), " File already exists, Overwrite? (Y/N) Y ");
     EXPECT_EQ(dir_.read("out.txt"), c.overwritten ? "\r\n\r\n" + Lines(1, 2) : "keep me");
   }
+}
+
+TEST_F(SendToFile, AFileThatCannotBeReadIsNotOverwrittenWithoutAsking) {
+  dir_.write("out.txt", "keep me");
+  std::filesystem::permissions(dir_.file("out.txt"), std::filesystem::perms::owner_write);
+  ServicesRun run(NumberedLines(2, kHeader), "\"t\" \"w\" \"out.txt\" Enter snap \"n\" \"q\"");
+  run.run();
+  EXPECT_EQ(run.snapshots().at(0).text(25, 1, 41), " File already exists, Overwrite? (Y/N) Y ");
+  std::filesystem::permissions(dir_.file("out.txt"), std::filesystem::perms::owner_all);
+  EXPECT_EQ(dir_.read("out.txt"), "keep me");
 }
 
 TEST_F(SendToFile, ANameIsCreatedAsTypedAndRememberedForTheNextSend) {

@@ -1,0 +1,69 @@
+// Runs of the built LECTERN: printing, sending to a file and a program start
+// from a link line, headless.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "lectern/testing/test_store.h"
+#include "pc/script_run.h"
+#include "pc/testing/program_runs.h"
+
+namespace {
+
+using pc::testing::ProgramOutcome;
+using pc::testing::TempDirectory;
+
+const std::string kLectern = std::string(SELAH_PACKAGE_DIR) + "/LECTERN";
+
+class LecternServicesProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory(dir_.file("bin"));
+    std::filesystem::create_directory(dir_.file("tmp"));
+  }
+
+  ProgramOutcome run(const std::string& manual, const std::string& keys) {
+    auto bytes = lectern::testing::PackedBytes(manual);
+    dir_.write("manual.store", std::string(bytes.begin(), bytes.end()));
+    dir_.write("keys.txt", keys);
+    return pc::testing::runBuiltProgram(kLectern, {},
+                                        {{"PC_KEYS", "@keys.txt"},
+                                         {"PC_SCREEN", "screen.txt"},
+                                         {"PC_SHARED", "\x01unset"},
+                                         {"LECTERN_MANUAL", dir_.file("manual.store")},
+                                         {"LPT1", dir_.file("printer")},
+                                         {"PATH", dir_.file("bin")},
+                                         {"TMPDIR", dir_.file("tmp")}},
+                                        dir_.path());
+  }
+  std::vector<pc::testing::Snapshot> snapshots() const { return pc::testing::readSnapshots(dir_.read("screen.txt"), false); }
+
+  TempDirectory dir_;
+};
+
+TEST_F(LecternServicesProgram, PrintsAndSendsToAFile) {
+  auto outcome = run("@title T\n@output 3\n{b}Bold{/b} text\n",
+                     "\"p\" \"h\" \"w\" Enter Enter Enter \"t\" \"w\" \"Out.Txt\" Enter \"q\"");
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  std::string printed = dir_.read("printer");
+  EXPECT_TRUE(printed.starts_with("\x1B&l66P"));
+  EXPECT_NE(printed.find("\x1B(s5" "BBold\x1B(s0B text\r\n"), std::string::npos);
+  EXPECT_EQ(dir_.read("Out.Txt"), "\r\n\r\n<Bold> text\r\n");
+}
+
+TEST_F(LecternServicesProgram, StartsTheProgramOfALinkLineAndComesBack) {
+  std::filesystem::copy_file(ARGS_CHILD, dir_.file("bin/show"));
+  auto outcome = run("@title T\n[X:show hello  world]Show the words\n",
+                     "snap \"x\" snap Enter snap Enter snap \"q\"");
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  auto snaps = snapshots();
+  ASSERT_EQ(snaps.size(), 4u);
+  EXPECT_TRUE(snaps[1].header.starts_with("=== show ")) << snaps[1].header;
+  EXPECT_TRUE(snaps[1].row(1).starts_with("[hello] "));
+  EXPECT_TRUE(snaps[1].row(2).starts_with("[world] "));
+  EXPECT_NE(snaps[2].row(25).find("Press any key to return to text viewer"), std::string::npos);
+  EXPECT_EQ(snaps[3].rows, snaps[0].rows);
+  EXPECT_TRUE(std::filesystem::is_empty(dir_.file("tmp")));  // the swap file is gone
+}
+
+}  // namespace
