@@ -16,8 +16,9 @@ namespace {
 constexpr int kDefaultPageLength = 66;
 constexpr int kShortestPage = 13;
 constexpr int kLongestPage = 199;
-// Six lines of page top and six at the foot.
-constexpr int kPageFrame = 12;
+// Lines of a sheet that hold no manual text: the page top and the foot.
+constexpr int kPageTopLines = 6;
+constexpr int kPageFootLines = 6;
 constexpr std::string_view kLineEnd = "\r\n";
 
 struct PrintSettings {
@@ -75,10 +76,10 @@ class PrintJob {
     send(PageLengthCommand(settings_.type, settings_.pageLength));
     sendPageTop();
     const ManuscriptStore& store = viewer_.store();
-    for (int n = settings_.range.first; n <= settings_.range.last && !stopped_; ++n) {
+    for (int n = settings_.range.first; n <= settings_.range.last; ++n) {
       flush();
       if (escPressed()) return;
-      if (linesOnPage_ == settings_.pageLength - kPageFrame) {
+      if (linesOnPage_ == settings_.pageLength - kPageTopLines - kPageFootLines) {
         finishSheet();
         if (stopped_) return;
       }
@@ -93,8 +94,7 @@ class PrintJob {
       send(kLineEnd);
       ++linesOnPage_;
     }
-    if (stopped_) return;
-    for (int i = settings_.pageLength - 6 - linesOnPage_; i > 0; --i) send(kLineEnd);
+    for (int i = settings_.pageLength - kPageTopLines - linesOnPage_; i > 0; --i) send(kLineEnd);
     flush();
   }
 
@@ -117,7 +117,7 @@ class PrintJob {
     char top[80];
     std::snprintf(top, sizeof top, "%73d.", page_);
     send(top);
-    for (int i = 0; i < 6; ++i) send(kLineEnd);
+    for (int i = 0; i < kPageTopLines; ++i) send(kLineEnd);
     linesOnPage_ = 0;
   }
 
@@ -139,7 +139,7 @@ class PrintJob {
   // The sheet is full: HP moves down its last six lines, Epson feeds it out.
   void finishSheet() {
     if (settings_.type == PrinterType::kHewlettPackard) {
-      for (int i = 0; i < 6; ++i) send(kLineEnd);
+      for (int i = 0; i < kPageFootLines; ++i) send(kLineEnd);
     } else {
       send("\f");
     }
@@ -184,22 +184,20 @@ class PrintJob {
   bool stopped_ = false;
 };
 
+void ReportNotReady(Viewer& viewer) {
+  pc::beep();
+  viewer.pressEscMessage("Printer not ready");
+}
+
 }  // namespace
 
 void PrintManual(Viewer& viewer, PrintMemory& memory) {
-  if (!pc::Printer::ready()) {
-    pc::beep();
-    viewer.pressEscMessage("Printer not ready");
-    return;
-  }
+  if (!pc::Printer::ready()) return ReportNotReady(viewer);
   auto settings = AskSettings(viewer, memory);
   if (!settings) return;
+  // Opened for this print only, so that a printer command gets one job a print.
   pc::Printer printer;
-  if (!printer.isOpen()) {
-    pc::beep();
-    viewer.pressEscMessage("Printer not ready");
-    return;
-  }
+  if (!printer.isOpen()) return ReportNotReady(viewer);
   PrintJob(viewer, memory, *settings, printer).run();
   printer.close();
   viewer.redrawBars();
