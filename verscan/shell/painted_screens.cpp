@@ -67,7 +67,7 @@ void PaintOpeningScreen() {
   ScreenForm form;
   form.box(2, 10, 10, 71, BoxLine::Double)
       .text(4, 11, centred("S E L A H W O R D", 60), Look::Heading)
-      .text(6, 11, centred("The Holy Bible, King James Version", 60))
+      .text(6, 11, centred("The Holy Bible", 60))
       .text(8, 11, centred("read it, search it, keep what you find", 60))
       .text(12, 1, centred("Search for up to three whole words, all together (AND) or any of them (OR),", 80))
       .text(13, 1, centred("in a list of books or in a whole Testament. Each search keeps its verses", 80))
@@ -101,7 +101,7 @@ void PaintBookScreen(const FixedText<3>& testament) {
       .text(17, 43, "and F1 shows the topic files.")
       .text(18, 46, std::string(1, '\x11') + std::string(2, kSingleBox.horizontal) + " book numbers here", Look::Frame);
   addKeyLegend(form, newTestament);
-  form.text(24, 1, centred("SELAHWORD  \xFA  The Holy Bible, King James Version", 80), Look::Frame);
+  form.text(24, 1, centred("SELAHWORD  \xFA  The Holy Bible", 80), Look::Frame);
   form.show();
 }
 
