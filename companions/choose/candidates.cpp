@@ -37,7 +37,9 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
 std::vector<pc::dos::DirectoryEntry> Candidates(std::vector<pc::dos::DirectoryEntry> entries,
                                                 const std::vector<std::string>& leftOut) {
   std::erase_if(entries, [&](const pc::dos::DirectoryEntry& e) {
-    return e.directory || e.name.size() > kLongestName || MatchesPattern(e.name, kAnswerFile) ||
+    // A blank would split the name on the command line it is handed on in.
+    return e.directory || e.name.size() > kLongestName || e.name.find(' ') != std::string::npos ||
+           MatchesPattern(e.name, kAnswerFile) ||
            std::any_of(leftOut.begin(), leftOut.end(), [&](const std::string& p) { return MatchesPattern(e.name, p); });
   });
   std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {

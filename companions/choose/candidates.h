@@ -12,8 +12,9 @@ namespace choose {
 // A DOS wildcard pattern ("*.TXT", "LOVE-00?.TXS", "ADISCTRL"), ignoring case.
 bool MatchesPattern(std::string_view name, std::string_view pattern);
 
-// The files (no directories) whose names fit the 12-character answer and
-// match none of the patterns, newest first. The answer file is never among them.
+// The files (no directories) whose names fit the 12-character answer, hold
+// no blank and match none of the patterns, newest first. The answer file is
+// never among them.
 std::vector<pc::dos::DirectoryEntry> Candidates(std::vector<pc::dos::DirectoryEntry> entries,
                                                 const std::vector<std::string>& leftOut);
 

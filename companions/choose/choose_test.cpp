@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "candidates.h"
 #include "choose_arguments.h"
 #include "chooser.h"
 #include "pc/script_run.h"
+#include "pc/testing/program_runs.h"
 #include "pc/video.h"
 
 namespace choose {
@@ -49,35 +49,27 @@ TEST(Candidates, FilesThatFitNewestFirst) {
   std::vector<E> entries{{"OLD-001.TXS", false, 10, 100},  {"NEW-001.TXS", false, 10, 300},
                          {"01-GENS.TXT", false, 10, 400},  {"SUBDIR", true, 0, 500},
                          {"FILELIST", false, 5, 600},      {"A-VERY-LONG-NAME.TXS", false, 1, 700},
-                         {"MID-001.TXS", false, 10, 200}};
+                         {"MID-001.TXS", false, 10, 200},  {"MY LOVE.TXS", false, 10, 800}};
   std::vector<std::string> names;
   for (const E& e : Candidates(entries, {"*.TXT"})) names.push_back(e.name);
   EXPECT_EQ(names, (std::vector<std::string>{"NEW-001.TXS", "MID-001.TXS", "OLD-001.TXS"}));
 }
 
+// A scratch directory, current while the test runs.
 class Chooser : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("choose-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(home_);
-    fs::remove_all(dir_);
-  }
+  Chooser() : home_(fs::current_path()) { fs::current_path(dir_.path()); }
+  ~Chooser() override { fs::current_path(home_); }
+
   void write(const std::string& name, int age) {
-    std::ofstream(dir_ / name) << "x";
-    fs::last_write_time(dir_ / name, fs::file_time_type::clock::now() - std::chrono::hours(age));
+    dir_.write(name, "x");
+    fs::last_write_time(dir_.file(name), fs::file_time_type::clock::now() - std::chrono::hours(age));
   }
-  std::string answer() {
-    std::ifstream in(dir_ / "FILELIST", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  fs::path home_, dir_;
+  std::string answer() const { return dir_.read("FILELIST"); }
+  bool answered() const { return fs::exists(dir_.file("FILELIST")); }
+
+  fs::path home_;
+  pc::testing::TempDirectory dir_;
 };
 
 TEST_F(Chooser, EnterWritesTheHighlightedName) {
@@ -99,20 +91,22 @@ TEST_F(Chooser, EnterWritesTheHighlightedName) {
 
 TEST_F(Chooser, LeavesTheTopRowsAlone) {
   write("LOVE-001.TXS", 1);
+  dir_.write("FILELIST", "KING-001.TXS\r\n");  // from an earlier run
   ScriptRun run("snap Esc", {25, 3, "choose"});
   for (int column = 1; column <= 80; ++column) pc::video().put(column, 2, 'G', 0x0F);
   run.runToEnd([] { RunChoose({}); });
   EXPECT_EQ(run.snapshots()[0].row(2), std::string(80, 'G'));
   EXPECT_NE(run.snapshots()[0].row(7).find("LOVE-001.TXS"), std::string::npos);
-  EXPECT_FALSE(fs::exists(dir_ / "FILELIST"));  // Esc answers nothing
+  EXPECT_FALSE(answered());  // Esc answers nothing
 }
 
 TEST_F(Chooser, AnEmptyDirectorySaysSo) {
+  dir_.write("FILELIST", "");
   ScriptRun run("snap Enter", {25, 3, "choose"});
   bool ranOut = run.runToEnd([] { EXPECT_EQ(RunChoose({}), 0); });
   EXPECT_FALSE(ranOut);
   EXPECT_NE(run.snapshots()[0].row(11).find("No files to review"), std::string::npos);
-  EXPECT_FALSE(fs::exists(dir_ / "FILELIST"));
+  EXPECT_FALSE(answered());
 }
 
 }  // namespace

@@ -90,8 +90,12 @@ int RunChoose(std::span<const std::string> arguments) {
   }
   screenkit::StartScreenKit();
   std::optional<std::string> picked = PickFile(Candidates(pc::dos::listDirectory(), parsed->leftOut));
-  if (picked && !WriteAnswer(*picked)) return 1;
-  return 0;
+  if (!picked) {
+    // An answer left over from an earlier run must not pass for this one's.
+    pc::dos::remove(kAnswerFile);
+    return 0;
+  }
+  return WriteAnswer(*picked) ? 0 : 1;
 }
 
 }  // namespace choose

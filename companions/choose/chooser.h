@@ -2,7 +2,7 @@
 // The file chooser: a framed list of the directory's files, newest first,
 // below the three rows the calling program wrote its guidance in. Enter
 // writes the highlighted name as the first line of FILELIST; Esc leaves
-// without an answer.
+// without an answer, and no FILELIST is left then.
 
 #include <optional>
 #include <span>
