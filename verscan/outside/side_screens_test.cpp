@@ -1,47 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 #include "command_lines.h"
 #include "pc/script_run.h"
 #include "printing.h"
 #include "review.h"
 #include "topic_screen.h"
+#include "verscan/shell/testing/scratch_directory.h"
 
 namespace verscan {
 namespace {
 
-namespace fs = std::filesystem;
 using pc::testing::ScriptRun;
 
 class SideScreens : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("verscan-outside-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
-    setenv("LPT1", (dir_ / "printer.out").c_str(), 1);
-    // No chooser of the system's may stand in for ours.
-    path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", dir_.c_str(), 1);
-  }
-  void TearDown() override {
-    setenv("PATH", path_.c_str(), 1);
-    fs::current_path(home_);
-    fs::remove_all(dir_);
-    unsetenv("LPT1");
-  }
-  std::string printed() {
-    std::ifstream in(dir_ / "printer.out", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  fs::path home_, dir_;
-  std::string path_;
+  testing::ScratchDirectory dir_;
 };
 
 TEST(CommandLines, ExactlyAsRun) {
@@ -75,27 +48,27 @@ TEST(ChosenName, FirstTwelveCharactersOfTheFirstLine) {
 }
 
 TEST_F(SideScreens, PrintingFromTheDialog) {
-  std::ofstream("LOVE-001.TXS") << "first\r\nsecond\r\n";
+  dir_.write("LOVE-001.TXS", "first\r\nsecond\r\n");
   ScriptRun run("snap Esc Enter Enter");
   PrintResultFile(FixedText<12>("LOVE-001.TXS"));  // Esc at the prompt
   EXPECT_EQ(run.snapshots().at(0).text(23, 18, 62), "HIT ENTER WHEN PRINTER READY OR ESC TO ABORT!");
   EXPECT_EQ(run.snapshots().at(0).text(10, 15, 65), std::string(51, ' '));
-  EXPECT_EQ(printed(), "");
+  EXPECT_EQ(dir_.printed(), "");
   PrintResultFile(FixedText<12>("LOVE-001.TXS"));
   PrintResultFile(FixedText<12>("LOVE-001.TXS"));
-  EXPECT_EQ(printed(), "\r\nfirst\r\nsecond\r\n\r\nfirst\r\nsecond\r\n");  // the same bytes each time
+  EXPECT_EQ(dir_.printed(), "\r\nfirst\r\nsecond\r\n\r\nfirst\r\nsecond\r\n");  // the same bytes each time
   EXPECT_EQ(run.screen().row(23), std::string(80, ' '));
 }
 
 TEST_F(SideScreens, AMissingFilePrintsNothing) {
   ScriptRun run("Enter");
   PrintResultFile(FixedText<12>("PARABLES.TXT"));
-  EXPECT_FALSE(fs::exists(dir_ / "printer.out") && !printed().empty());
+  EXPECT_EQ(dir_.printed(), "");
 }
 
 TEST_F(SideScreens, APrinterThatFailsIsReported) {
-  std::ofstream("LOVE-001.TXS") << "first\r\n";
-  setenv("LPT1", (dir_ / "no-such-dir" / "printer").c_str(), 1);
+  dir_.write("LOVE-001.TXS", "first\r\n");
+  setenv("LPT1", dir_.file("no-such-dir/printer").c_str(), 1);
   ScriptRun run("Enter snap Enter");
   PrintResultFile(FixedText<12>("LOVE-001.TXS"));
   EXPECT_EQ(run.snapshots().at(0).text(23, 18, 66), "PRINTING FAILED. CHECK THE PRINTER AND HIT ENTER.");

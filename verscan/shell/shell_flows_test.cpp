@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
-#include "pc/dos.h"
 #include "pc/script_run.h"
 #include "program_frame.h"
+#include "testing/scratch_directory.h"
 
 namespace verscan {
 namespace {
@@ -18,40 +16,19 @@ using pc::testing::Snapshot;
 // A directory of small book files, current while the test runs.
 class ShellFlows : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("verscan-shell-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
-    // Only programs of the package: no viewer of the system's may stand in.
-    path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", dir_.c_str(), 1);
-  }
-  void TearDown() override {
-    setenv("PATH", path_.c_str(), 1);
-    fs::current_path(home_);
-    fs::remove_all(dir_);
-    unsetenv("LPT1");
-  }
-  void write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
+  void write(const std::string& name, const std::string& text) { dir_.write(name, text); }
   void writeBooks() {
     write("01-GENS.TXT", "BOOK 01          GENESIS\r\n");
     write("43-JOHN.TXT", "BOOK 43          JOHN\r\n");
-  }
-  std::string read(const std::string& name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
   }
   // Runs VERSCAN on the keys; true when it ended by itself.
   bool run(ScriptRun& script) {
     VerscanState state;
     return !script.runToEnd([&] { RunVerscan(state); });
   }
+  bool exists(const std::string& name) const { return fs::exists(dir_.file(name)); }
 
-  fs::path home_, dir_;
-  std::string path_;
+  testing::ScratchDirectory dir_;
 };
 
 ScriptRun script(const std::string& keys) { return ScriptRun(keys, {25, 3, "VERSCAN"}); }
@@ -78,6 +55,7 @@ TEST_F(ShellFlows, TestamentQuestion) {
   EXPECT_EQ(s[0].text(19, 58, 60), "???");
   EXPECT_EQ(s[0].header, "=== VERSCAN cursor 19,58 shown beeps 0");
   EXPECT_NE(s[0].row(19).find("Testament?"), std::string::npos);
+  EXPECT_EQ(s[0].text(6, 11, 70), std::string(23, ' ') + "The Holy Bible" + std::string(23, ' '));  // no version named
   EXPECT_EQ(s[1].text(19, 58, 60), "???");
   EXPECT_EQ(s[1].header, "=== VERSCAN cursor 19,58 shown beeps 1");
   EXPECT_TRUE(showsBookScreen(s[2], "OLD"));
@@ -180,29 +158,58 @@ TEST_F(ShellFlows, EntryScreen) {
   EXPECT_EQ(s[5].text(8, 15, 69), "NO MATCHES, THUS NO OUTPUT FILE CREATED! NOW HIT ENTER!");
   EXPECT_TRUE(showsBookScreen(s[6], "NEW"));
   EXPECT_EQ(s[6].text(18, 3, 44), std::string(42, ' '));  // the search is forgotten
-  EXPECT_FALSE(fs::exists(dir_ / "GODD-001.TXS"));
+  EXPECT_FALSE(exists("GODD-001.TXS"));
 }
 
 TEST_F(ShellFlows, SearchWithMatchesEndsInTheDialog) {
   write("43-JOHN.TXT",
         "BOOK 43          JOHN\r\n.....CHAPTER 3\r\n  16 For God so loved the world\r\n  17 For God sent not\r\n");
-  write("LPT1.OUT", "");
-  setenv("LPT1", (dir_ / "LPT1.OUT").c_str(), 1);
-  ScriptRun keys = script(R"("43" F2 "god" F1 snap F1 snap F2 Enter snap Esc snap Esc)");
+  ScriptRun keys = script(R"("43" F2 "god" F1 snap F1 snap F2 Esc snap F2 Enter snap Esc snap Esc)");
   EXPECT_TRUE(run(keys));
   const auto& s = keys.snapshots();
   EXPECT_EQ(s[0].text(7, 15, 47), "Match total.............        2");
   EXPECT_EQ(s[0].text(9, 15, 52), "File created called.....  GOD--001.TXS");
   EXPECT_EQ(s[1].text(9, 15, 52), "File created called.....  GOD--001.TXS");  // back after viewing
-  EXPECT_EQ(s[2].text(9, 41, 52), "GOD--001.TXS");
-  EXPECT_TRUE(showsBookScreen(s[3], "NEW"));
-  std::string printed = read("LPT1.OUT");
+  // Esc at the printer prompt: the dialog again, its key lines back.
+  EXPECT_EQ(s[2].text(10, 24, 45), "Hit F1 to view it now.");
+  EXPECT_EQ(s[2].text(12, 19, 53), "-OR  Hit ESC to work with it later.");
+  EXPECT_EQ(s[2].row(23), std::string(80, ' '));
+  EXPECT_EQ(s[3].text(9, 41, 52), "GOD--001.TXS");
+  EXPECT_EQ(s[3].text(11, 24, 45), "Hit F2 to print it now");
+  EXPECT_TRUE(showsBookScreen(s[4], "NEW"));
+  std::string printed = dir_.printed();
   EXPECT_NE(printed.find("\r\n  16 For God so loved the world\r\n"), std::string::npos) << printed;
   EXPECT_EQ(printed.find('\f'), std::string::npos);
 }
 
+TEST_F(ShellFlows, ProgramsStartedWithTheirCommandLines) {
+  write("43-JOHN.TXT", "BOOK 43          JOHN\r\n");
+  for (const char* program : {"SEE", "KALAM", "LECTERN"}) dir_.writeProgram(program);
+  dir_.writeProgram("choose", "printf 'LOVE-001.TXS\\r\\n' > FILELIST");
+  const std::string chooser = "choose /LTINDFHOX(*.EXE *.COM *.BAK *.BAT *.HLP ADISCTRL *.TXT *.DOC)\n";
+  struct Case {
+    const char* keys;
+    std::string calls;
+  };
+  for (const Case& c : {
+           Case{R"("43" F1 Esc)", "SEE 43-JOHN.TXT\n"},
+           Case{"F10 Esc", "LECTERN\n"},
+           Case{R"("77" F1 F9 F1 Esc Esc)", "SEE PARABLES.TXT\n"},
+           Case{R"("77" F1 F10 F1 Esc Esc)", "SEE MIRACLES.TXT\n"},
+           Case{"F9 F1 Esc", chooser + "KALAM LOVE-001.TXS\n"},
+           Case{"F9 Enter Esc", chooser + "SEE LOVE-001.TXS\n"},
+           Case{"F9 Esc Esc", chooser + "SEE LOVE-001.TXS\n"},  // any key but F1 views
+       }) {
+    fs::remove(dir_.file(testing::ScratchDirectory::kCallsFile));
+    ScriptRun keys = script(c.keys);
+    EXPECT_TRUE(run(keys)) << c.keys;
+    EXPECT_EQ(dir_.calls(), c.calls) << c.keys;
+    EXPECT_FALSE(exists("FILELIST")) << c.keys;
+  }
+}
+
 TEST_F(ShellFlows, ReviewShowsTheChosenFile) {
-  write("FILELIST", "LOVE-001.TXS and more\r\nsecond line\r\n");
+  dir_.writeProgram("choose", "printf 'LOVE-001.TXS and more\\r\\nsecond line\\r\\n' > FILELIST");
   ScriptRun keys = script("F9 snap F1 snap Esc");
   EXPECT_TRUE(run(keys));
   const auto& s = keys.snapshots();
@@ -211,16 +218,17 @@ TEST_F(ShellFlows, ReviewShowsTheChosenFile) {
   EXPECT_EQ(s[0].text(10, 63, 64), "F1");
   EXPECT_EQ(s[0].header, "=== VERSCAN cursor 25,80 shown beeps 0");
   EXPECT_TRUE(showsBookScreen(s[1], "NEW"));
-  EXPECT_FALSE(fs::exists(dir_ / "FILELIST"));
+  EXPECT_FALSE(exists("FILELIST"));
 }
 
 TEST_F(ShellFlows, ReviewWithoutAnAnswerEndsQuietly) {
+  dir_.writeProgram("choose", "/bin/cp answer FILELIST");
   for (const char* answer : {"", "\r\nLOVE-001.TXS\r\n", "            X\r\n"}) {
-    write("FILELIST", answer);
+    write("answer", answer);
     ScriptRun keys = script("F9 snap Esc");
     EXPECT_TRUE(run(keys));
     EXPECT_TRUE(showsBookScreen(keys.snapshots()[0], "NEW"));
-    EXPECT_FALSE(fs::exists(dir_ / "FILELIST"));
+    EXPECT_FALSE(exists("FILELIST"));
   }
 }
 

@@ -1,18 +1,14 @@
 // Runs of the built VERSCAN (and the companions it starts) in a directory of
 // small book files, headless through PC_KEYS.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "pc/script_run.h"
+#include "pc/testing/program_runs.h"
 #include "verscan/outside/printing.h"
-
-extern char** environ;
 
 namespace verscan {
 namespace {
@@ -24,53 +20,29 @@ const fs::path kPackage = SELAH_PACKAGE_DIR;
 
 class VerscanProgram : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("verscan-program-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "work");
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  VerscanProgram() { fs::create_directory(dir_.file("work")); }
 
-  void write(const std::string& name, const std::string& text) {
-    std::ofstream(dir_ / "work" / name, std::ios::binary) << text;
-  }
-  std::string read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  bool inWork(const std::string& name) { return fs::exists(dir_ / "work" / name); }
+  void write(const std::string& name, const std::string& text) { dir_.write("work/" + name, text); }
+  bool inWork(const std::string& name) { return fs::exists(dir_.file("work/" + name)); }
 
   // Runs VERSCAN in the work directory on the keys; its exit status.
   int run(const std::string& keys) {
-    write("../keys", keys);
-    std::vector<std::string> settings{"PC_KEYS=@" + (dir_ / "keys").string(),
-                                      "PC_SCREEN=" + (dir_ / "screen").string(),
-                                      "LPT1=" + (dir_ / "printer").string(),
-                                      // Only programs of the package: none of the system's may stand in.
-                                      "PATH=" + dir_.string()};
-    for (char** e = environ; *e != nullptr; ++e) {
-      std::string_view v = *e;
-      if (!v.starts_with("PC_") && !v.starts_with("LPT1=") && !v.starts_with("PATH=")) settings.emplace_back(v);
-    }
-    std::vector<char*> envp;
-    for (std::string& s : settings) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::string program = (kPackage / "VERSCAN").string();
-    std::string work = (dir_ / "work").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, work.c_str());
-    char* argv[] = {program.data(), nullptr};
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    snapshots_ = pc::testing::readSnapshots(read(dir_ / "screen"), false);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    dir_.write("keys", keys);
+    using pc::testing::kUnset;
+    auto outcome = pc::testing::runBuiltProgram((kPackage / "VERSCAN").string(), {},
+                                                {{"PC_KEYS", "@" + dir_.file("keys")},
+                                                 {"PC_SCREEN", dir_.file("screen")},
+                                                 {"PC_ROWS", kUnset},
+                                                 {"PC_VIDEO", kUnset},
+                                                 {"PC_ATTRS", kUnset},
+                                                 {"LPT1", dir_.file("printer")},
+                                                 // Only programs of the package: none of the system's may stand in.
+                                                 {"PATH", dir_.path()}},
+                                                dir_.file("work"));
+    snapshots_ = pc::testing::readSnapshots(dir_.read("screen"), false);
+    return outcome.status;
   }
+  std::string printed() const { return dir_.read("printer"); }
   // The snapshots taken by the named program, in order.
   std::vector<Snapshot> of(const std::string& program) const {
     std::vector<Snapshot> found;
@@ -83,7 +55,7 @@ class VerscanProgram : public ::testing::Test {
   // The key that leaves the viewer, when the package has it.
   static std::string leaveSee() { return hasProgram("SEE") ? " Esc " : " "; }
 
-  fs::path dir_;
+  pc::testing::TempDirectory dir_;
   std::vector<Snapshot> snapshots_;
 };
 
@@ -156,8 +128,8 @@ TEST_F(VerscanProgram, PrintsATopicFile) {
   EXPECT_EQ(run(R"("77" F1 snap F9 snap F2 Enter Esc snap Esc)"), 0);
   EXPECT_EQ(snapshots_[0].text(16, 28, 48), "Hit F9  for Parables.");
   EXPECT_EQ(snapshots_[1].text(9, 41, 52), "PARABLES.TXT");
-  EXPECT_EQ(read(dir_ / "printer"), PrintedPages(parables));
-  EXPECT_NE(read(dir_ / "printer").find("\r\n\f\r\n\r\n\r\n\r\nParable line 55"), std::string::npos);
+  EXPECT_EQ(printed(), PrintedPages(parables));
+  EXPECT_NE(printed().find("\r\n\f\r\n\r\n\r\n\r\nParable line 55"), std::string::npos);
 }
 
 TEST_F(VerscanProgram, AMissingTopicFilePrintsNothing) {
@@ -165,7 +137,7 @@ TEST_F(VerscanProgram, AMissingTopicFilePrintsNothing) {
   EXPECT_EQ(snapshots_[0].text(9, 41, 52), "MIRACLES.TXT");
   EXPECT_EQ(snapshots_[0].text(7, 41, 47), std::string(7, ' '));
   EXPECT_EQ(snapshots_[1].text(18, 3, 4), "  ");
-  EXPECT_EQ(read(dir_ / "printer"), "");
+  EXPECT_EQ(printed(), "");
 }
 
 }  // namespace
