@@ -1,7 +1,6 @@
 #include "link_start.h"
 
 #include <optional>
-#include <vector>
 
 #include "lectern/store/line_decoder.h"
 #include "pc/video.h"
