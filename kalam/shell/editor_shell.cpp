@@ -2,11 +2,14 @@
 
 #include <cstring>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine_attributes.h"
 #include "file_presence.h"
 #include "help_screens.h"
 #include "kalam/engine/editor.h"
+#include "kalam/engine/file_names.h"
 #include "line_input.h"
 #include "palette.h"
 #include "pc/keyboard.h"
@@ -24,6 +27,9 @@ constexpr uint16_t kWorkAreaSize = 0xFFE0;
 constexpr std::size_t kMaxFileName = 80;
 constexpr int kFileNameColumn = 32;
 constexpr uint8_t kFirstFunctionScan = 59;  // F1
+constexpr std::string_view kDefaultExtension = ".BAT";
+// The engine keeps this much of a normalised name and cuts off the rest.
+constexpr std::size_t kEngineNameRoom = 71;
 
 const std::string kUsage =
     "You must specify a filename, e.g. B2 C:\\AUTOEXEC.BAT or B2 C:\\AUTOEXEC.BAT /BW";
@@ -54,6 +60,12 @@ std::optional<std::string> FedKeys(int result) {
     case kF10: return std::string("\x0B" "D");  // ^K D: end the edit
     default: return std::nullopt;
   }
+}
+
+// A longer name would be cut by the engine, which would then load and save
+// some other file than the one named.
+bool EngineCanHoldName(std::string_view name) {
+  return NormaliseFileName(name, kDefaultExtension).name.size() <= kEngineNameRoom;
 }
 
 char UpperKey() { return screenkit::UpCase(static_cast<char>(screenkit::ReadKeyCode())); }
@@ -93,7 +105,7 @@ class Shell {
   // false when the editor cannot go on (the message has been shown).
   bool StartEngine() {
     uint8_t snow = screenkit::ScreenIsColour() && !screenkit::HasEgaOrBetter() ? 1 : 0;
-    int created = EditorCreate(control_, kWorkAreaSize, 1, 2, 80, 24, snow, kOptionInsert, ".BAT",
+    int created = EditorCreate(control_, kWorkAreaSize, 1, 2, 80, 24, snow, kOptionInsert, kDefaultExtension,
                                FunctionKeyTable(), [this](uint16_t code, uint16_t state) {
                                  if (code == kEventLockState) DrawLockIndicator(palette_, state);
                                });
@@ -101,7 +113,7 @@ class Shell {
       Fail(kCannotRun);
       return false;
     }
-    if (EditorLoad(control_, fileName_) > kLoadCannotOpen) {
+    if (!EngineCanHoldName(fileName_) || EditorLoad(control_, fileName_) > kLoadCannotOpen) {
       EditorRelease(control_);
       Fail(kCannotLoad);
       return false;
@@ -162,19 +174,27 @@ class Shell {
       }
     }
     DrawKeyBar(palette_);
+    if (!EngineCanHoldName(name)) {
+      CannotLoad();
+      return;
+    }
     std::string previousName = EditorFileName(control_);
     if (EditorLoad(control_, name) > kLoadCannotOpen) {
       // The engine took the new name before it found the file too large;
       // the old text goes on under its own name, so a save cannot put it
       // into the other file.
-      std::strncpy(control_.fileName, previousName.c_str(), 71);
-      control_.fileName[71] = '\0';
-      PromptLine(palette_, kCannotLoad);
-      screenkit::ReadKeyCode();
-      DrawKeyBar(palette_);
+      std::strncpy(control_.fileName, previousName.c_str(), kEngineNameRoom);
+      control_.fileName[kEngineNameRoom] = '\0';
+      CannotLoad();
       return;
     }
     EditorReset(control_);
+  }
+
+  // After a failed load from F3 the old text goes on.
+  void CannotLoad() {
+    Fail(kCannotLoad);
+    DrawKeyBar(palette_);
   }
 
   void Fail(const std::string& message) {

@@ -1,17 +1,15 @@
 #include "editor_shell.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine_attributes.h"
 #include "pc/script_run.h"
+#include "pc/testing/program_runs.h"
 #include "pc/video.h"
 
 namespace kalam {
@@ -31,30 +29,17 @@ class EditorShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     home_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("ks-" + std::to_string(::getpid()) + "-" + std::to_string(++runs_));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
+    fs::current_path(dir_.path());
   }
-  void TearDown() override {
-    fs::current_path(home_);
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { fs::current_path(home_); }
 
-  void WriteFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-  }
-  std::string ReadFile(const std::string& name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-  }
+  void WriteFile(const std::string& name, const std::string& bytes) { dir_.write(name, bytes); }
+  std::string ReadFile(const std::string& name) { return dir_.read(name); }
+  bool Exists(const std::string& name) { return fs::exists(dir_.file(name)); }
   // The DOS form of a file in the test directory, as the engine names it.
   std::string DosName(const std::string& name) {
-    std::string path = (dir_ / name).string();
     std::string dos = "C:";
-    for (char c : path) dos += c == '/' ? '\\' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char c : dir_.file(name)) dos += c == '/' ? '\\' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return dos;
   }
 
@@ -79,9 +64,9 @@ class EditorShellTest : public ::testing::Test {
     return out;
   }
 
-  fs::path home_, dir_;
-  // Short directory names: the engine keeps at most 71 characters of a name.
-  static inline int runs_ = 0;
+  fs::path home_;
+  // A short directory name: the engine keeps at most 71 characters of a name.
+  pc::testing::TempDirectory dir_;
 };
 
 TEST_F(EditorShellTest, NoArgumentGivesTheUsageLine) {
@@ -100,7 +85,7 @@ TEST_F(EditorShellTest, MissingFileDeclinedEndsWithTheQuestionShown) {
     EXPECT_EQ(out.output, kUsageLine);
     EXPECT_EQ(out.snapshots.at(0).row(25), Padded("File does not exist. Do you want to create a new file? (Y/N)"));
     EXPECT_EQ(out.last.row(25), out.snapshots.at(0).row(25));
-    EXPECT_FALSE(fs::exists(dir_ / "NEW.TXT"));
+    EXPECT_FALSE(Exists("NEW.TXT"));
   }
 }
 
@@ -194,7 +179,7 @@ TEST_F(EditorShellTest, LoadAsksToSaveAChangedTextFirst) {
 TEST_F(EditorShellTest, OverlongSaveQuestionIsCutAndLeavesTheCursor) {
   // A name of 70 characters makes a question of 87.
   std::string sub(70 - DosName("X\\A.BAT").size() + 1, 'D');
-  fs::create_directory(dir_ / sub);
+  fs::create_directory(dir_.file(sub));
   WriteFile(sub + "/A.BAT", "one\r\n");
   ASSERT_EQ(DosName(sub + "\\A.BAT").size(), 70u);
   Outcome out = Run({sub + "\\A.BAT"}, R"("x" F3 snap Esc Esc F9)");
@@ -236,7 +221,7 @@ TEST_F(EditorShellTest, NameWithoutExtensionIsAskedAboutThenLoadedWithBat) {
   EXPECT_EQ(out.snapshots.at(0).row(25), Padded("File does not exist. Do you want to create a new file? (Y/N)"));
   EXPECT_EQ(out.snapshots.at(1).text(3, 1, 9), "@echo off");
   EXPECT_EQ(ReadFile("AUTOEXEC.BAT"), "rem @echo off\r\n\x1A");
-  EXPECT_FALSE(fs::exists(dir_ / "AUTOEXEC"));
+  EXPECT_FALSE(Exists("AUTOEXEC"));
 
   WriteFile("B.BAT", "two\r\n");
   Outcome loaded = Run({"AUTOEXEC.BAT"}, R"(F3 "B" Enter snap "y" snap F9)");
@@ -298,16 +283,57 @@ TEST_F(EditorShellTest, LockIndicatorFollowsTheLockKeys) {
   EXPECT_EQ(out.snapshots.at(2).text(1, 72, 80), "         ");
 }
 
-TEST_F(EditorShellTest, DirectoryAsFileNameCannotBeSaved) {
-  // With an extension, so that the engine adds none.
-  fs::create_directory(dir_ / "SUB.D");
-  Outcome out = Run({"SUB.D"}, R"(snap "y" "x" F10 snap Enter)");
-  EXPECT_EQ(out.snapshots.at(0).row(25), Padded("File does not exist. Do you want to create a new file? (Y/N)"));
-  EXPECT_EQ(out.snapshots.at(1).row(25), Padded("Unable to save file.             Press any key ..."));
-  EXPECT_EQ(out.snapshots.at(1).header.substr(out.snapshots.at(1).header.size() - 7), "beeps 1");
+TEST_F(EditorShellTest, FailedSaveGoesOnWithTheTextStillChanged) {
+  // A directory cannot be written; with an extension, so that the engine adds none.
+  fs::create_directory(dir_.file("SUB.D"));
+  const std::string failed = Padded("Unable to save file.             Press any key ...");
+  Outcome out = Run({"SUB.D"}, R"(snap "y" "x" F2 snap Enter snap F10 snap Enter)");
+  ASSERT_EQ(out.snapshots.size(), 4u);
+  EXPECT_EQ(out.snapshots[0].row(25), Padded("File does not exist. Do you want to create a new file? (Y/N)"));
+  EXPECT_EQ(out.snapshots[1].row(25), failed);
+  EXPECT_TRUE(out.snapshots[1].header.ends_with("beeps 1"));
+  EXPECT_EQ(out.snapshots[2].row(25), kKeyBar);
+  EXPECT_EQ(out.snapshots[2].text(3, 1, 1), "x");
+  // Still changed: quitting tries the save again.
+  EXPECT_EQ(out.snapshots[3].row(25), failed);
   EXPECT_TRUE(out.finished);
   EXPECT_EQ(out.output, kFarewellLine);
-  EXPECT_TRUE(fs::is_directory(dir_ / "SUB.D"));
+  EXPECT_TRUE(fs::is_directory(dir_.file("SUB.D")));
+}
+
+// The engine keeps 71 characters of a name; a longer one would edit some
+// other file, so it is not loaded at all.
+TEST_F(EditorShellTest, NamesTooLongForTheEngineAreNotLoaded) {
+  for (std::size_t length : {71u, 72u}) {
+    SCOPED_TRACE(length);
+    std::string sub(length - DosName("X\\A.BAT").size() + 1, static_cast<char>('A' + length - 70));
+    fs::create_directory(dir_.file(sub));
+    WriteFile(sub + "/A.BAT", "one\r\n");
+    ASSERT_EQ(DosName(sub + "\\A.BAT").size(), length);
+    Outcome out = Run({sub + "\\A.BAT"}, R"(snap "x" F10)");
+    EXPECT_TRUE(out.finished);
+    if (length == 71) {
+      EXPECT_EQ(out.snapshots.at(0).text(3, 1, 3), "one");
+      EXPECT_EQ(ReadFile(sub + "/A.BAT"), "xone\r\n\x1A");
+    } else {
+      EXPECT_EQ(out.snapshots.at(0).row(25), Padded("Unable to load the file.          Press any key ..."));
+      EXPECT_EQ(out.output, "");
+      EXPECT_EQ(ReadFile(sub + "/A.BAT"), "one\r\n");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.file(sub)), fs::directory_iterator()), 1);
+  }
+
+  // From F3 the old text goes on under its own name.
+  WriteFile("A.BAT", "one\r\n");
+  const std::string typed = std::string(72 - DosName("").size() - 4, 'L') + ".TXT";
+  ASSERT_EQ(DosName(typed).size(), 72u);
+  WriteFile(typed, "other\r\n");
+  Outcome out = Run({"A.BAT"}, "\"x\" F3 \"n\" \"" + typed + "\" Enter snap Enter snap F10");
+  EXPECT_EQ(out.snapshots.at(0).row(25), Padded("Unable to load the file.          Press any key ..."));
+  EXPECT_EQ(out.snapshots.at(1).row(25), kKeyBar);
+  EXPECT_EQ(out.snapshots.at(1).text(3, 1, 4), "xone");
+  EXPECT_EQ(ReadFile("A.BAT"), "xone\r\n\x1A");
+  EXPECT_EQ(ReadFile(typed), "other\r\n");
 }
 
 TEST_F(EditorShellTest, OverlongNameIsCutToEightyCharacters) {

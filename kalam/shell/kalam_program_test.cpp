@@ -1,66 +1,46 @@
 // Runs of the built KALAM with a key script, as a user or VERSCAN starts it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "pc/script_run.h"
+#include "pc/testing/program_runs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
+const std::string kKalam = SELAH_PACKAGE_DIR "/KALAM";
 
 class KalamProgram : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("kp-" + std::to_string(::getpid()) + "-" + std::to_string(++runs_));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+  // Runs program (KALAM unless told) in the test directory.
+  pc::testing::ProgramOutcome Run(const std::vector<std::string>& arguments, const std::string& script,
+                                  const std::string& program = kKalam) {
+    return pc::testing::runBuiltProgram(
+        program, arguments,
+        {{"PC_KEYS", script}, {"PC_SCREEN", dir_.file("screen.txt")}, {"PC_ATTRS", "1"}}, dir_.path());
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  std::vector<pc::testing::Snapshot> Snapshots() { return pc::testing::readSnapshots(dir_.read("screen.txt"), true); }
 
-  void WriteFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-  }
-
-  // Runs KALAM in the test directory; the arguments are plain words.
-  int Run(const std::string& arguments, const std::string& script, const std::string& prefix = "") {
-    WriteFile("keys.txt", script);
-    std::string command = "cd '" + dir_.string() + "' && " + prefix + " env -u PC_SHARED PC_KEYS=@keys.txt PC_SCREEN=screen.txt PC_ATTRS=1 '" +
-                          std::string(SELAH_PACKAGE_DIR) + "/KALAM' " + arguments + " > out.txt 2> err.txt";
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Output() { return ReadAll(dir_ / "out.txt"); }
-  std::vector<pc::testing::Snapshot> Snapshots() { return pc::testing::readSnapshots(ReadAll(dir_ / "screen.txt"), true); }
-
-  fs::path dir_;
-  // Short directory names: the engine keeps at most 71 characters of a name.
-  static inline int runs_ = 0;
+  pc::testing::TempDirectory dir_;
 };
 
 TEST_F(KalamProgram, UsageWithoutAFileName) {
-  EXPECT_EQ(Run("", ""), 0);
-  EXPECT_EQ(Output(), "You must specify a filename, e.g. B2 C:\\AUTOEXEC.BAT or B2 C:\\AUTOEXEC.BAT /BW\n");
+  auto run = Run({}, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "You must specify a filename, e.g. B2 C:\\AUTOEXEC.BAT or B2 C:\\AUTOEXEC.BAT /BW\n");
 }
 
 TEST_F(KalamProgram, EditSaveAndSayGoodbye) {
-  WriteFile("LOVE-001.TXS", "==> verse\r\n");
-  EXPECT_EQ(Run("LOVE-001.TXS", "snap \"a \" F10"), 0);
-  EXPECT_EQ(Output(), "Brisk says bye-bye\n");
-  EXPECT_EQ(ReadAll(dir_ / "LOVE-001.TXS"), "a ==> verse\r\n\x1A");
+  dir_.write("LOVE-001.TXS", "==> verse\r\n");
+  auto run = Run({"LOVE-001.TXS"}, "snap \"a \" F10");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "Brisk says bye-bye\n");
+  EXPECT_EQ(dir_.read("LOVE-001.TXS"), "a ==> verse\r\n\x1A");
   auto shots = Snapshots();
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].header.substr(0, 10), "=== KALAM ");
@@ -70,8 +50,8 @@ TEST_F(KalamProgram, EditSaveAndSayGoodbye) {
 }
 
 TEST_F(KalamProgram, BlackAndWhiteSwitch) {
-  WriteFile("A.BAT", "x\r\n");
-  EXPECT_EQ(Run("A.BAT /bw", "snap F9"), 0);
+  dir_.write("A.BAT", "x\r\n");
+  EXPECT_EQ(Run({"A.BAT", "/bw"}, "snap F9").status, 0);
   auto shots = Snapshots();
   ASSERT_FALSE(shots.empty());
   EXPECT_EQ(shots[0].attribute(1, 1), 0x70);
@@ -79,36 +59,52 @@ TEST_F(KalamProgram, BlackAndWhiteSwitch) {
 }
 
 TEST_F(KalamProgram, ScriptUsedUpEndsWith124) {
-  WriteFile("A.BAT", "x\r\n");
-  EXPECT_EQ(Run("A.BAT", "\"y\""), 124);
-  EXPECT_EQ(ReadAll(dir_ / "A.BAT"), "x\r\n");
+  dir_.write("A.BAT", "x\r\n");
+  EXPECT_EQ(Run({"A.BAT"}, "\"y\"").status, 124);
+  EXPECT_EQ(dir_.read("A.BAT"), "x\r\n");
 }
 
 // A file the user may not write counts as missing; after y its save fails
-// and the file stays as it was.
+// and the file stays as it was, also where the directory would let a save
+// put a new file in its place.
 TEST_F(KalamProgram, ReadOnlyFileIsReportedMissingAndLeftAlone) {
-  WriteFile("RO.BAT", "keep\r\n");
-  fs::permissions(dir_ / "RO.BAT", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  std::string prefix;
-  if (::geteuid() == 0) {
-    // Root writes anything: run as nobody in a directory nobody cannot write.
-    if (std::system("command -v setpriv > /dev/null") != 0) GTEST_SKIP() << "no setpriv to drop root";
-    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                              fs::perms::others_read | fs::perms::others_exec);
-    WriteFile("out.txt", "");
-    WriteFile("screen.txt", "");
-    fs::permissions(dir_ / "out.txt", fs::perms::all);
-    fs::permissions(dir_ / "screen.txt", fs::perms::all);
-    prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+  const bool root = ::geteuid() == 0;
+  const fs::path setpriv = "/usr/bin/setpriv";
+  // Root writes anything: the program then runs as nobody.
+  if (root && !fs::exists(setpriv)) GTEST_SKIP() << "no setpriv to drop root";
+  // The directory as the user who runs KALAM finds it.
+  using fs::perms;
+  const struct {
+    const char* name;
+    perms directory;
+  } cases[] = {
+      {"writable directory", root ? perms::all : perms::owner_all},
+      {"closed directory", root ? perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
+                                      perms::others_exec
+                                : perms::owner_read | perms::owner_exec},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir_.write("RO.BAT", "keep\r\n");
+    fs::permissions(dir_.file("RO.BAT"), perms::owner_read | perms::group_read | perms::others_read);
+    dir_.write("screen.txt", "");
+    fs::permissions(dir_.file("screen.txt"), perms::all);
+    fs::permissions(dir_.path(), c.directory);
+
+    const std::string script = "snap \"y\" \"new\" F10 snap Enter";
+    auto run = root ? Run({"--reuid=65534", "--regid=65534", "--clear-groups", kKalam, "RO.BAT"}, script, setpriv)
+                    : Run({"RO.BAT"}, script);
+    fs::permissions(dir_.path(), perms::owner_all);
+    EXPECT_EQ(run.status, 0) << run.err;
+    auto shots = Snapshots();
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(shots[0].row(25).substr(0, 60), "File does not exist. Do you want to create a new file? (Y/N)");
+    EXPECT_EQ(shots[1].row(25).substr(0, 50), "Unable to save file.             Press any key ...");
+    EXPECT_TRUE(shots[1].header.ends_with("beeps 1"));
+    EXPECT_EQ(run.out, "Brisk says bye-bye\n");
+    EXPECT_EQ(dir_.read("RO.BAT"), "keep\r\n");
+    fs::remove(dir_.file("RO.BAT"));
   }
-  EXPECT_EQ(Run("RO.BAT", "snap \"y\" \"new\" F10 snap Enter", prefix), 0);
-  auto shots = Snapshots();
-  ASSERT_EQ(shots.size(), 2u);
-  EXPECT_EQ(shots[0].row(25).substr(0, 60), "File does not exist. Do you want to create a new file? (Y/N)");
-  EXPECT_EQ(shots[1].row(25).substr(0, 50), "Unable to save file.             Press any key ...");
-  EXPECT_EQ(shots[1].header.substr(shots[1].header.size() - 7), "beeps 1");
-  EXPECT_EQ(Output(), "Brisk says bye-bye\n");
-  EXPECT_EQ(ReadAll(dir_ / "RO.BAT"), "keep\r\n");
 }
 
 }  // namespace
