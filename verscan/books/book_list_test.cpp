@@ -5,6 +5,7 @@
 
 #include "book_list.h"
 #include "pc/script_run.h"
+#include "verscan/screen/screen.h"
 
 namespace verscan {
 namespace {
@@ -46,6 +47,18 @@ TEST(BookList, TypedLists) {
   EXPECT_EQ(walk("01,  ,  ,66"), (std::vector<std::string>{"01-GENS.TXT ", "66-REVS.TXT "}));
   auto fourteen = walk("01,02,03,04,05,06,07,08,09,10,11,12,13,14,");
   EXPECT_EQ(fourteen, range(1, 14));
+}
+
+TEST(BookList, AFifteenthNumberCannotBeTyped) {
+  std::string typed;
+  for (int n = 1; n <= 15; ++n) typed += (n < 10 ? "0" : "") + std::to_string(n) + ",";
+  ScriptRun run("\"" + typed + "\" Enter");
+  BookField field;
+  ReadField(18, 3, field);
+  EXPECT_EQ(field, typed.substr(0, 42));
+  BookList list;
+  ASSERT_TRUE(BuildBookList(field, list));
+  EXPECT_EQ(list.booksLeft.text(), "14");
 }
 
 TEST(BookList, RefusedLists) {
