@@ -44,7 +44,7 @@ std::optional<int> WholeNumber(const std::string& text) {
 std::optional<PrintSettings> AskSettings(Viewer& viewer, PrintMemory& memory) {
   PrintSettings settings;
   uint8_t type = viewer.choicePrompt(
-      " <H>ewlett Packard laser compatible or <E>pson dot matrix compatible ? E ", "\r\x1B" "EH", false);
+      " <H>ewlett Packard laser compatible or <E>pson dot matrix compatible ? E ", "\r\033EH", false);
   viewer.redrawBars();
   if (type == keys::kEsc) return std::nullopt;
   settings.type = type == 'H' ? PrinterType::kHewlettPackard : PrinterType::kEpson;

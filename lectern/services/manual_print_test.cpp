@@ -14,6 +14,7 @@ using testing::ServicesRun;
 
 const std::string kHeader = "@title T\n@output 1\n";
 const std::string kCrLf = "\r\n";
+const std::string kEpsonPageOf66 = "\033C\102";
 
 std::string Repeat(const std::string& text, int times) {
   std::string out;
@@ -49,16 +50,16 @@ TEST_F(ManualPrint, PageOf66LinesHoldsSixTopLinesAnd54ManualLines) {
     std::string sheetEnd;
   };
   const Case cases[] = {
-      {"\"h\"", "\x1B&l66P", Repeat(kCrLf, 6)},
-      {"Enter", "\x1B" "C" "\x42", "\f"},
+      {"\"h\"", "\033&l66P", Repeat(kCrLf, 6)},
+      {"Enter", kEpsonPageOf66, "\f"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typeKey);
     std::remove(printerFile().c_str());
     ServicesRun run(NumberedLines(60, kHeader), std::string("\"p\" ") + c.typeKey + " \"w\" Enter Enter Enter \"q\"");
     EXPECT_FALSE(run.run());
-    EXPECT_EQ(printed(), c.pageLength + PageTop(1) + Lines(1, 54) + c.sheetEnd + PageTop(2) + Lines(55, 60) +
-                             Repeat(kCrLf, 54));
+    EXPECT_EQ(printed(),
+              c.pageLength + PageTop(1) + Lines(1, 54) + c.sheetEnd + PageTop(2) + Lines(55, 60) + Repeat(kCrLf, 54));
   }
 }
 
@@ -68,8 +69,8 @@ TEST_F(ManualPrint, HighlightCodesBecomePrinterCommands) {
     std::string expected;
   };
   const Case cases[] = {
-      {"\"h\"", "a \x1B(s5" "Bword\x1B(s0B \x1B(s1Sit\x1B(s0S \x1B&dDun\x1B&d@" + kCrLf},
-      {"\"e\"", "a \x1B" "Eword\x1B" "F \x1B" "4it\x1B" "5 \x1B-\x01un\x1B-" + std::string(1, '\0') + kCrLf},
+      {"\"h\"", "a \033(s5Bword\033(s0B \033(s1Sit\033(s0S \033&dDun\033&d@" + kCrLf},
+      {"\"e\"", "a \033Eword\033F \0334it\0335 \033-\001un\033-" + std::string(1, '\0') + kCrLf},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typeKey);
@@ -94,7 +95,8 @@ TEST_F(ManualPrint, AlternativeLineCharactersAreRememberedForTheRun) {
 }
 
 TEST_F(ManualPrint, ScreenOnlyLinesAreNeverPrinted) {
-  ServicesRun run("@title T\n@output 1\n@margin 4\nshown\n-C-on screen only\n{page}\n", "\"p\" \"e\" \"w\" Enter Enter Enter \"q\"");
+  ServicesRun run(kHeader + "@margin 4\nshown\n-C-on screen only\n{page}\n",
+                  "\"p\" \"e\" \"w\" Enter Enter Enter \"q\"");
   run.run();
   std::string out = printed();
   EXPECT_EQ(out.find("on screen only"), std::string::npos);
@@ -106,7 +108,7 @@ TEST_F(ManualPrint, SectionMarkStartsAPageOnlyWhereThePageHasText) {
   const std::string source = kHeader + "{mark}one\ntwo\n{mark}three\n@section S\nfour{mark}\nfive\n";
   ServicesRun run(source, "\"p\" \"e\" \"w\" Enter Enter Enter \"q\"");
   run.run();
-  EXPECT_EQ(printed(), std::string("\x1B" "C" "\x42") + PageTop(1) + "one\r\ntwo\r\nthree\r\nfour\f" + PageTop(2) +
+  EXPECT_EQ(printed(), kEpsonPageOf66 + PageTop(1) + "one\r\ntwo\r\nthree\r\nfour\f" + PageTop(2) +
                            "\r\nfive\r\n" + Repeat(kCrLf, 58));
 }
 
@@ -116,7 +118,7 @@ TEST_F(ManualPrint, NoToContinueEndsThePrintAtThatBreak) {
     std::string expectedEnd;
   };
   const Case cases[] = {
-      {NumberedLines(60, kHeader), Lines(1, 54) + "\f"},            // the sheet is full
+      {NumberedLines(60, kHeader), Lines(1, 54) + "\f"},         // the sheet is full
       {kHeader + "line 1\n{page}line 2\n", Lines(1, 1) + "\f"},  // a form feed
       {kHeader + "line 1\n{mark}line 2\n", Lines(1, 1) + "\f"},  // a section mark
   };
@@ -124,7 +126,7 @@ TEST_F(ManualPrint, NoToContinueEndsThePrintAtThatBreak) {
     std::remove(printerFile().c_str());
     ServicesRun run(c.source, "\"p\" \"e\" \"w\" Enter \"y\" Enter snap \"n\" snap \"q\"");
     run.run();
-    EXPECT_EQ(printed(), std::string("\x1B" "C" "\x42") + PageTop(1) + c.expectedEnd);
+    EXPECT_EQ(printed(), kEpsonPageOf66 + PageTop(1) + c.expectedEnd);
     auto snaps = run.snapshots();
     ASSERT_EQ(snaps.size(), 2u);
     EXPECT_EQ(snaps[0].text(25, 1, 35), " Continue with next page ? (Y/N) Y ");
@@ -141,7 +143,7 @@ TEST_F(ManualPrint, YesToContinueGoesOnWithTheBarShownAgain) {
 TEST_F(ManualPrint, ScreenRangeOnTheLastPagePrintsOnlyLinesThatExist) {
   ServicesRun run(NumberedLines(30, kHeader), "End \"p\" \"e\" \"c\" Enter Enter Enter \"q\"");
   run.run();
-  EXPECT_EQ(printed(), std::string("\x1B" "C" "\x42") + PageTop(1) + Lines(8, 30) + Repeat(kCrLf, 37));
+  EXPECT_EQ(printed(), kEpsonPageOf66 + PageTop(1) + Lines(8, 30) + Repeat(kCrLf, 37));
 }
 
 TEST_F(ManualPrint, PageLengthIsAskedUntilItIsValid) {
@@ -155,7 +157,7 @@ TEST_F(ManualPrint, PageLengthIsAskedUntilItIsValid) {
   EXPECT_EQ(snaps[1].text(25, 1, 26), " Printing page length: 66 ");
   EXPECT_EQ(snaps[2].text(25, 1, 26), " Printing page length: 12 ");
   EXPECT_EQ(snaps[3].text(25, 1, 27), " Printing page length: 200 ");
-  EXPECT_EQ(printed(), "\x1B&l20P" + PageTop(1) + Lines(1, 3) + Repeat(kCrLf, 11));
+  EXPECT_EQ(printed(), "\033&l20P" + PageTop(1) + Lines(1, 3) + Repeat(kCrLf, 11));
 }
 
 TEST_F(ManualPrint, EscEndsThePrintAndKeepsWhatWasSent) {
@@ -167,7 +169,7 @@ TEST_F(ManualPrint, EscEndsThePrintAndKeepsWhatWasSent) {
       {"\"p\" Esc", ""},                          // printer type
       {"\"p\" \"e\" Esc", ""},                    // range
       {"\"p\" \"e\" \"w\" Esc", ""},              // page length
-      {"\"p\" \"e\" \"w\" Enter Enter [Enter Esc]", "\x1B" "C" "\x42" + PageTop(1)},  // while printing
+      {"\"p\" \"e\" \"w\" Enter Enter [Enter Esc]", kEpsonPageOf66 + PageTop(1)},  // while printing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

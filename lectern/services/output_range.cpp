@@ -6,7 +6,7 @@ namespace lectern {
 
 std::optional<LineRange> AskOutputRange(Viewer& viewer) {
   uint8_t answer = viewer.choicePrompt(" <W>hole manuscript, <S>ection only, or s<C>reen only ? (or Esc) S ",
-                                       "\r\x1B" "CSW", true);
+                                       "\r\033CSW", true);
   viewer.resetTextAttribute();
   viewer.redrawBars();
   const ManuscriptStore& store = viewer.store();

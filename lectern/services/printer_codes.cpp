@@ -11,13 +11,14 @@ struct HighlightSlot {
 
 using namespace std::string_view_literals;
 
+// ESC is written \033: a hexadecimal escape would swallow a letter after it.
 constexpr HighlightSlot kSlots[] = {
-    {6, "\x1B(s5B"sv, "\x1B" "E"sv},         // bold on
-    {5, "\x1B(s0B"sv, "\x1B" "F"sv},         // bold off
-    {16, "\x1B(s1S"sv, "\x1B" "4"sv},        // italic on
-    {17, "\x1B(s0S"sv, "\x1B" "5"sv},        // italic off
-    {3, "\x1B&dD"sv, "\x1B-\x01"sv},         // underline on
-    {4, "\x1B&d@"sv, "\x1B-\x00"sv},         // underline off
+    {6, "\033(s5B"sv, "\033E"sv},      // bold on
+    {5, "\033(s0B"sv, "\033F"sv},      // bold off
+    {16, "\033(s1S"sv, "\0334"sv},     // italic on
+    {17, "\033(s0S"sv, "\0335"sv},     // italic off
+    {3, "\033&dD"sv, "\033-\001"sv},   // underline on
+    {4, "\033&d@"sv, "\033-\000"sv},   // underline off
 };
 
 }  // namespace
@@ -30,8 +31,8 @@ std::optional<std::string_view> HighlightCommand(PrinterType type, uint8_t code)
 }
 
 std::string PageLengthCommand(PrinterType type, int lines) {
-  if (type == PrinterType::kHewlettPackard) return "\x1B&l" + std::to_string(lines) + "P";
-  return std::string("\x1B" "C") + static_cast<char>(lines);
+  if (type == PrinterType::kHewlettPackard) return "\033&l" + std::to_string(lines) + "P";
+  return std::string("\033C") + static_cast<char>(lines);
 }
 
 char AlternativeLineCharacter(char c) {

@@ -37,7 +37,7 @@ bool MayWrite(Viewer& viewer, const std::string& name) {
   if (!pc::dos::File::open(name, pc::dos::Access::kRead) && !pc::dos::isFile(name)) return true;
   viewer.showCursor();
   viewer.redrawBars();
-  uint8_t answer = viewer.choicePrompt(" File already exists, Overwrite? (Y/N) Y ", "\r\x1B" "NY", false);
+  uint8_t answer = viewer.choicePrompt(" File already exists, Overwrite? (Y/N) Y ", "\r\033NY", false);
   viewer.redrawBars();
   return answer == keys::kEnter || answer == 'Y';
 }

@@ -81,7 +81,8 @@ TEST_F(SendToFile, AnExistingFileIsOverwrittenOnlyAfterYes) {
     SCOPED_TRACE(c.answer);
     std::filesystem::remove(dir_.file("out.txt"));
     dir_.write("out.txt", "keep me");
-    ServicesRun run(NumberedLines(2, kHeader), std::string("\"t\" \"w\" \"out.txt\" Enter snap ") + c.answer + " \"q\"");
+    ServicesRun run(NumberedLines(2, kHeader),
+                    std::string("\"t\" \"w\" \"out.txt\" Enter snap ") + c.answer + " \"q\"");
     run.run();
     EXPECT_EQ(run.snapshots().at(0).text(25, 1, 41), " File already exists, Overwrite? (Y/N) Y ");
     EXPECT_EQ(dir_.read("out.txt"), c.overwritten ? "\r\n\r\n" + Lines(1, 2) : "keep me");

@@ -36,7 +36,9 @@ class LecternServicesProgram : public ::testing::Test {
                                          {"TMPDIR", dir_.file("tmp")}},
                                         dir_.path());
   }
-  std::vector<pc::testing::Snapshot> snapshots() const { return pc::testing::readSnapshots(dir_.read("screen.txt"), false); }
+  std::vector<pc::testing::Snapshot> snapshots() const {
+    return pc::testing::readSnapshots(dir_.read("screen.txt"), false);
+  }
 
   TempDirectory dir_;
 };
@@ -46,8 +48,8 @@ TEST_F(LecternServicesProgram, PrintsAndSendsToAFile) {
                      "\"p\" \"h\" \"w\" Enter Enter Enter \"t\" \"w\" \"Out.Txt\" Enter \"q\"");
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   std::string printed = dir_.read("printer");
-  EXPECT_TRUE(printed.starts_with("\x1B&l66P"));
-  EXPECT_NE(printed.find("\x1B(s5" "BBold\x1B(s0B text\r\n"), std::string::npos);
+  EXPECT_TRUE(printed.starts_with("\033&l66P"));
+  EXPECT_NE(printed.find("\033(s5BBold\033(s0B text\r\n"), std::string::npos);
   EXPECT_EQ(dir_.read("Out.Txt"), "\r\n\r\n<Bold> text\r\n");
 }
 

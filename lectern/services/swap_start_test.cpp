@@ -267,13 +267,15 @@ TEST_F(SwapStartDeathTest, AnImageThatCannotComeBackEndsTheViewer) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   ems_.present = false;
   whileRunning_ = [](const std::string& swapFile) { std::filesystem::resize_file(swapFile, 10); };
-  EXPECT_EXIT(ProgramStarter(image_, machine()).run("PROG", "", false), ::testing::ExitedWithCode(kExitSwapFileLost), "");
+  EXPECT_EXIT(ProgramStarter(image_, machine()).run("PROG", "", false),
+              ::testing::ExitedWithCode(kExitSwapFileLost), "");
   whileRunning_ = [](const std::string& swapFile) {
     std::fstream file(swapFile, std::ios::in | std::ios::out | std::ios::binary);
     file.seekp(5);
     file.put('?');
   };
-  EXPECT_EXIT(ProgramStarter(image_, machine()).run("PROG", "", false), ::testing::ExitedWithCode(kExitSwapFileLost), "");
+  EXPECT_EXIT(ProgramStarter(image_, machine()).run("PROG", "", false),
+              ::testing::ExitedWithCode(kExitSwapFileLost), "");
   EXPECT_TRUE(swapFiles().empty());  // nothing of the viewer's memory is left behind
 }
 
