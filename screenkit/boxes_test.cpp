@@ -106,6 +106,32 @@ TEST_F(Boxes, EqualsTitleGoesUnderTheTopBorderWithASeparator) {
   EXPECT_EQ(AttrAt(10, 7), 0x1F);
 }
 
+TEST_F(Boxes, ConnectorsAndRulesOfEachStyle) {
+  struct Case {
+    uint8_t style;
+    char before, after, horizontal, vertical;
+  };
+  const Case cases[] = {
+      {0, ' ', ' ', ' ', ' '},
+      {1, C(180), C(195), C(196), C(179)},
+      {2, C(185), C(204), C(205), C(186)},
+      {3, C(182), C(199), C(196), C(179)},  // rules follow the top border, not the sides
+      {4, C(181), C(198), C(205), C(186)},
+      {5, ' ', ' ', C(5), C(5)},
+      {177, ' ', ' ', C(177), C(177)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.style));
+    pc::video().clear();
+    DrawTitle(1, 1, 20, 5, 7, 0, c.style, "<T");
+    EXPECT_EQ(CellsText(1, 3, 5), std::string{c.before} + 'T' + c.after);
+    HorizontalRule(2, 4, 3, 7, 0, c.style);
+    EXPECT_EQ(CellsText(3, 2, 4), std::string(3, c.horizontal));
+    VerticalRule(10, 3, 4, 7, 0, c.style);
+    EXPECT_EQ(CellsText(3, 10, 10) + CellsText(4, 10, 10), std::string(2, c.vertical));
+  }
+}
+
 TEST_F(Boxes, Rules) {
   HorizontalRule(5, 9, 2, 7, 0, 4);
   EXPECT_EQ(CellsText(2, 4, 10), std::string{' '} + std::string(5, C(205)) + ' ');

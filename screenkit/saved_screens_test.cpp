@@ -1,6 +1,7 @@
 #include "saved_screens.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "kit_test_support.h"
 #include "pc/script_run.h"
@@ -92,11 +93,38 @@ TEST_F(SavedScreens, BadSlotsRecordTheirErrorAndChangeNothing) {
   EXPECT_EQ(LastScreenError, 7);
 }
 
-TEST(ScreenErrorMessages, AppendedAsTheyStand) {
-  EXPECT_EQ(ScreenErrorMessage(1), "Max screens exceeded");
-  EXPECT_EQ(ScreenErrorMessage(7), "Screen has not been created - cannot restore");
-  EXPECT_EQ(ScreenErrorMessage(12), "");
-  EXPECT_EQ(ScreenErrorMessage(14), "?) -- Utterly confused");
+TEST(ScreenErrorMessages, EveryCode) {
+  const char* const messages[] = {
+      "Max screens exceeded",
+      "Max Windows Exceeded",
+      "Insufficient memory to create screen",
+      "Screen not saved cannot activate.",
+      "Screen has not been created - cannot activate",
+      "Screen has not been created - cannot dispose",
+      "Screen has not been created - cannot restore",
+      "Screen does not exist cannot clear",
+      "Insufficient memory for Screen Copy/Move",
+      "Visible screen must be active for Window operations",
+      "Visible screen must be active for Message operations",
+      "",
+      "Can only save 25 screen lines - check CONST SavedLines",
+  };
+  for (int code = 1; code <= 13; ++code) EXPECT_EQ(ScreenErrorMessage(code), messages[code - 1]) << code;
+  for (int code : {0, 14, 255}) EXPECT_EQ(ScreenErrorMessage(code), "?) -- Utterly confused") << code;
+}
+
+TEST(ScreenErrorMessagesDeathTest, FatalErrorsReportAndEndWithEleven) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        // The console line goes to standard output; the check reads standard error.
+        ::dup2(STDERR_FILENO, STDOUT_FILENO);
+        pc::testing::ScriptRun run("");
+        StartScreenKit();
+        FatalScreenErrors = true;
+        SaveScreenSlot(11);
+      },
+      ::testing::ExitedWithCode(11), "Fatal Error \\(WinFHK -- Max screens exceeded\n");
 }
 
 TEST_F(SavedScreens, CursorPlacesAndShapes) {
