@@ -4,6 +4,7 @@
 #include "kalam/engine/display.h"
 #include "kalam/engine/engine_state.h"
 #include "kalam/engine/movement.h"
+#include "kalam/engine/typing_redraw.h"
 
 namespace kalam {
 namespace {
@@ -20,7 +21,7 @@ void SetBlockMark(EditorWorkArea& state, LineMark& mark, MovingPosition which) {
     state.options |= kOptionBlockShown;
     MarkAllRows(state);
   } else if (lineHeldMark) {
-    DrawCursorRow(state);
+    ShowCursorRow(state);
   } else {
     MarkAllRows(state);
   }

@@ -1,16 +1,20 @@
 // Random keys over random small texts: the engine must never crash, never
-// let the text outgrow its capacity, and keep the block and the markers
-// inside the text.
+// let the text outgrow its capacity, keep the block and the markers inside
+// the text, and leave a window that shows the text.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
 
 #include "kalam/engine/engine_test_support.h"
+#include "pc/keyboard.h"
 #include "pc/script_run.h"
+#include "pc/video.h"
 
 namespace kalam {
 namespace {
@@ -93,6 +97,61 @@ void ExpectInsideTheText(TestEngine& engine) {
   }
 }
 
+// Rows as the text draws them, from the window top: TABs to multiples of 8,
+// control bytes as letters, 255 as 1, nothing after a CR.
+std::string RowFromText(const EditorControl& control, const EditorWorkArea& state,
+                        unsigned lineStart) {
+  std::string row;
+  int column = 0;
+  const auto put = [&](uint8_t shown) {
+    if (column++ >= state.horizontalOffset) row += static_cast<char>(shown);
+  };
+  for (unsigned p = lineStart; p < control.textLength; ++p) {
+    const uint8_t c = control.text[p];
+    if (c == '\r' || c == '\n') break;
+    if (c == '\t') {
+      do put(' '); while (column % 8 != 0);
+    } else {
+      put(c == 255 ? 1 : c < 32 ? static_cast<uint8_t>(c + 64) : c);
+    }
+  }
+  row.resize(static_cast<std::size_t>(state.width + 1), ' ');
+  return row;
+}
+
+// After a run the window shows the text, except the cursor row, which is
+// drawn from the LineBuffer (a literal CR shows there as ^M).
+void ExpectWindowShowsText(TestEngine& engine) {
+  const EditorControl& control = engine.control;
+  const EditorWorkArea& state = engine.state();
+  const uint8_t* video = pc::video().memory();
+  unsigned line = state.position(kWindowTop);
+  bool pastTheEnd = false;
+  for (int row = 1; row <= state.height; ++row) {
+    const std::string expected =
+        pastTheEnd ? std::string(static_cast<std::size_t>(state.width + 1), ' ')
+                   : RowFromText(control, state, line);
+    std::string shown;
+    const uint8_t* cell = video + (state.windowTop + row) * pc::Video::kRowBytes + state.windowLeft * 2;
+    for (int column = 0; column <= state.width; ++column) shown += static_cast<char>(cell[2 * column]);
+    if (row != state.cursorRow) {
+      ASSERT_EQ(shown, expected) << "row " << row;
+    }
+    const uint8_t* lf = static_cast<const uint8_t*>(
+        std::memchr(control.text + line, '\n', control.textLength - std::min<unsigned>(line, control.textLength)));
+    pastTheEnd = pastTheEnd || lf == nullptr;
+    if (!pastTheEnd) line = static_cast<unsigned>(lf - control.text) + 1;
+  }
+}
+
+// A redraw gives way to waiting keys; a line holding a literal LF (^P ^J)
+// becomes two lines only when it is stored, after its row was drawn.
+bool WindowSettled(const EditorWorkArea& state, const std::string& hostKeys,
+                   const std::string& script) {
+  return pc::keyboard().empty() && state.pendingKeys[0] == 0 && !state.scanHeld &&
+         hostKeys.find('\x10') == std::string::npos && script.find("Code-16 ") == std::string::npos;
+}
+
 TEST(EditingMonkeyTest, RandomKeysOverRandomTexts) {
   // Every file name is looked up component by component; a crowded /tmp
   // would cost more than the editing.
@@ -111,10 +170,15 @@ TEST(EditingMonkeyTest, RandomKeysOverRandomTexts) {
     for (int run = 0; run < kRunsPerText && keys < kKeysWanted; ++run) {
       const std::string hostKeys = monkey.hostKeys();
       keys += static_cast<long>(hostKeys.size());
-      pc::testing::ScriptRun script(monkey.script(keys));
+      const std::string keyScript = monkey.script(keys);
+      pc::testing::ScriptRun script(keyScript);
       // A run left mid-command when the script ran out: a fresh engine.
       if (script.runToEnd([&] { EditorRun(engine.control, hostKeys); })) break;
       ExpectInsideTheText(engine);
+      // One run in four is enough to see a window left behind the text.
+      if (run % 4 == 3 && WindowSettled(engine.state(), hostKeys, keyScript)) {
+        ExpectWindowShowsText(engine);
+      }
       if (::testing::Test::HasFailure()) break;
     }
   }

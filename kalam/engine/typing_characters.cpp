@@ -5,6 +5,7 @@
 #include "kalam/engine/keys.h"
 #include "kalam/engine/typing_columns.h"
 #include "kalam/engine/typing_commands.h"
+#include "kalam/engine/typing_redraw.h"
 #include "kalam/engine/typing_smart_tab.h"
 #include "pc/machine.h"
 
@@ -21,12 +22,13 @@ void TypeCharacter(EditorWorkArea& state, uint8_t character) {
     pc::beep();
     return;
   }
-  if (state.option(kOptionInsert)) OpenColumn(state.line, state.column);
-  state.line[state.column] = character;
-  RelayTabs(state.line);
+  ColumnEditor edit(state.line);
+  if (state.option(kOptionInsert)) edit.open(state.column);
+  edit.put(state.column, character);
+  edit.relay();
   ++state.column;
   BringColumnIntoView(state);
-  DrawCursorRow(state);
+  ShowCursorRow(state);
 }
 
 void TabKey(EditorWorkArea& state) {

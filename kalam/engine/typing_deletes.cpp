@@ -7,6 +7,7 @@
 #include "kalam/engine/text_edit.h"
 #include "kalam/engine/typing_columns.h"
 #include "kalam/engine/typing_commands.h"
+#include "kalam/engine/typing_redraw.h"
 #include "kalam/engine/typing_remove.h"
 
 namespace kalam {
@@ -22,49 +23,57 @@ void JoinNextLine(EditorWorkArea& state) {
   RemoveText(state, cr, state.text[cr + 1] == '\n' ? 2 : 1);
   state.lineLoaded = false;
   LoadLine(state);
-  ScrollRowsUp(state, state.cursorRow + 1, 1);
+  ShiftRowsUp(state, state.cursorRow + 1);
 }
 
-void DeleteWhile(EditorWorkArea& state, bool (*keep)(const EditorWorkArea&, uint8_t)) {
-  // Bounded, so that a patched delimiter set without space cannot loop.
-  for (int n = 0; n < kLineColumns && !keep(state, state.line[state.column]); ++n) {
-    DeleteColumn(state.line, state.column);
+// Deletes at the cursor while the character there is not one to stop at.
+// Bounded, so that a patched delimiter set without space cannot loop.
+void DeleteWhile(EditorWorkArea& state, ColumnEditor& edit,
+                 bool (*stop)(const EditorWorkArea&, uint8_t)) {
+  for (int n = 0; n < kLineColumns && !stop(state, state.line[state.column]); ++n) {
+    edit.remove(state.column);
   }
 }
 
-void Redraw(EditorWorkArea& state) {
-  RelayTabs(state.line);
+void Relay(EditorWorkArea& state, ColumnEditor& edit) {
+  edit.relay();
   BringColumnIntoView(state);
-  DrawCursorRow(state);
+  ShowCursorRow(state);
 }
 
 }  // namespace
 
 void DeleteLineEnd(EditorWorkArea& state) {
   state.setModified();
-  BlankFrom(state.line, state.column);
-  Redraw(state);
+  ColumnEditor edit(state.line);
+  edit.blankFrom(state.column);
+  Relay(state, edit);
 }
 
 void DeleteWord(EditorWorkArea& state) {
   state.setModified();
-  const uint8_t at = state.line[state.column];
   if (state.column >= state.line.length()) {
     JoinNextLine(state);
-  } else if (at == ' ') {
-    DeleteWhile(state, [](const EditorWorkArea&, uint8_t c) { return c != ' '; });
-  } else if (IsDelimiter(state, at)) {
-    DeleteColumn(state.line, state.column);
-  } else {
-    DeleteWhile(state, [](const EditorWorkArea& s, uint8_t c) { return IsDelimiter(s, c); });
+    ShowCursorRow(state);
+    return;
   }
-  Redraw(state);
+  ColumnEditor edit(state.line);
+  const uint8_t at = state.line[state.column];
+  if (at == ' ') {
+    DeleteWhile(state, edit, [](const EditorWorkArea&, uint8_t c) { return c != ' '; });
+  } else if (IsDelimiter(state, at)) {
+    edit.remove(state.column);
+  } else {
+    DeleteWhile(state, edit, [](const EditorWorkArea& s, uint8_t c) { return IsDelimiter(s, c); });
+  }
+  Relay(state, edit);
 }
 
 void DeleteChar(EditorWorkArea& state) {
   state.setModified();
-  DeleteColumn(state.line, state.column);
-  Redraw(state);
+  ColumnEditor edit(state.line);
+  edit.remove(state.column);
+  Relay(state, edit);
 }
 
 void DeleteLeftChar(EditorWorkArea& state) {
@@ -76,11 +85,12 @@ void DeleteLeftChar(EditorWorkArea& state) {
     DeleteWord(state);
     return;
   }
+  ColumnEditor edit(state.line);
   int c = state.column - 1;
-  while (c > 0 && state.line[c] == 0) DeleteColumn(state.line, c--);
-  DeleteColumn(state.line, c);
+  while (c > 0 && edit.isFill(c)) edit.remove(c--);
+  edit.remove(c);
   state.column = c;
-  Redraw(state);
+  Relay(state, edit);
 }
 
 }  // namespace kalam

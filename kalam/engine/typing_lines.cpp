@@ -6,6 +6,7 @@
 #include "kalam/engine/text_edit.h"
 #include "kalam/engine/typing_columns.h"
 #include "kalam/engine/typing_commands.h"
+#include "kalam/engine/typing_redraw.h"
 #include "kalam/engine/typing_remove.h"
 #include "kalam/engine/typing_smart_tab.h"
 
@@ -23,8 +24,13 @@ unsigned BreakLine(EditorWorkArea& state) {
   state.text[p] = '\r';
   state.text[p + 1] = '\n';
   state.lineLoaded = false;
-  DrawTextRow(state, state.cursorRow, state.lineStart());
-  ScrollRowsDown(state, state.cursorRow + 1, 1);
+  const int row = state.cursorRow;
+  if (ShiftRowsDown(state, row + 1)) {
+    DrawTextRow(state, row, state.lineStart());
+    if (row < state.height) DrawTextRow(state, row + 1, p + 2);
+  } else {
+    MarkRowsFrom(state, row);
+  }
   return p + 2;
 }
 
@@ -47,7 +53,7 @@ void NewLine(EditorWorkArea& state) {
   BringCursorIntoView(state);
   LoadLine(state);
   BringColumnIntoView(state);
-  DrawCursorRow(state);
+  ShowCursorRow(state);
   if (state.option(kOptionIndent) && StartsWithBlank(state, firstPart)) SmartTab(state);
 }
 
@@ -55,23 +61,23 @@ void InsertLine(EditorWorkArea& state) {
   state.setModified();
   BreakLine(state);
   LoadLine(state);
-  DrawCursorRow(state);
+  ShowCursorRow(state);
 }
 
 void DeleteLine(EditorWorkArea& state) {
   state.setModified();
   state.column = 0;
-  BlankFrom(state.line, 0);
+  ColumnEditor(state.line).blankFrom(0);
   StoreLine(state);
   const unsigned start = state.lineStart();
   state.lineLoaded = false;
   if (!IsLastLine(state, start)) {
     RemoveText(state, start, NextLineStart(state, start) - start);
-    ScrollRowsUp(state, state.cursorRow, 1);
+    ShiftRowsUp(state, state.cursorRow);
   }
   LoadLine(state);
   BringColumnIntoView(state);
-  DrawCursorRow(state);
+  ShowCursorRow(state);
 }
 
 }  // namespace kalam

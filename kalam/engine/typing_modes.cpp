@@ -3,6 +3,7 @@
 #include "kalam/engine/display.h"
 #include "kalam/engine/engine_state.h"
 #include "kalam/engine/typing_commands.h"
+#include "kalam/engine/typing_redraw.h"
 
 namespace kalam {
 namespace {
@@ -22,7 +23,7 @@ void RestoreLine(EditorWorkArea& state) {
   state.setModified();
   state.lineLoaded = false;
   LoadLine(state);
-  DrawCursorRow(state);
+  ShowCursorRow(state);
 }
 
 }  // namespace kalam

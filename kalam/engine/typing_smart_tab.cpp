@@ -7,6 +7,7 @@
 #include "kalam/engine/movement.h"
 #include "kalam/engine/text_edit.h"
 #include "kalam/engine/typing_columns.h"
+#include "kalam/engine/typing_redraw.h"
 
 namespace kalam {
 namespace {
@@ -46,15 +47,16 @@ void SmartTab(EditorWorkArea& state) {
   state.cursorRow = row;
   state.screenOutput = true;
   if (state.option(kOptionInsert) && c1 > c0) {
+    ColumnEditor edit(state.line);
     for (int column = c0; column < c1; ++column) {
-      OpenColumn(state.line, c0);
-      state.line[c0] = ' ';
+      edit.open(c0);
+      edit.put(c0, ' ');
     }
-    RelayTabs(state.line);
+    edit.relay();
   }
   state.column = c1;
   BringColumnIntoView(state);
-  DrawCursorRow(state);
+  ShowCursorRow(state);
 }
 
 }  // namespace kalam

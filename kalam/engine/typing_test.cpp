@@ -92,6 +92,22 @@ TEST(TypingTest, NewLineAndAutoIndent) {
   });
 }
 
+TEST(TypingTest, LineBreaksShowBothParts) {
+  TestEngine engine;
+  engine.loadText("abcd\r\nnext");
+  const auto outcome =
+      engine.run(R"(Right Right Ctrl-N snap Down Home Enter snap Up Ctrl-Y snap)" + std::string(kEndEdit));
+  ASSERT_EQ(outcome.snapshots.size(), 3u);
+  const char* kRows[3][4] = {{"ab", "cd", "next", ""}, {"ab", "", "cd", "next"}, {"ab", "cd", "next", ""}};
+  for (std::size_t shot = 0; shot < 3; ++shot) {
+    for (int row = 0; row < 4; ++row) {
+      std::string expected = kRows[shot][row];
+      expected.resize(4, ' ');
+      EXPECT_EQ(outcome.snapshots[shot].text(3 + row, 1, 4), expected) << shot << " " << row;
+    }
+  }
+}
+
 TEST(TypingTest, DeletingLines) {
   RunCases({
       {"delete line", "one\r\ntwo\r\nthree", R"(Down Ctrl-Y)", "one\r\nthree"},
