@@ -1,12 +1,16 @@
 #include "viewer.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "look.h"
 #include "pc/dos.h"
 #include "pc/machine.h"
 #include "pc/video.h"
+#include "screenkit/boxes.h"
+#include "screenkit/cursor.h"
+#include "screenkit/screen_write.h"
 
 namespace see {
 namespace {
@@ -16,17 +20,11 @@ constexpr char kBar = static_cast<char>(0xB3);  // │
 constexpr std::size_t kColumnStep = 1;
 // Files up to this size are counted through at once, so the title can say "of N".
 constexpr std::size_t kCountAtOnce = 1 << 20;
+constexpr uint8_t kDoubleFrame = 2;
 
-void putText(int column, int row, std::string_view text, uint8_t attribute) {
-  for (char c : text) {
-    if (column > pc::Video::kColumns) break;
-    pc::video().put(column++, row, static_cast<uint8_t>(c), attribute);
-  }
-}
+using screenkit::PutText;
 
-void fillRow(int row, uint8_t attribute) {
-  for (int column = 1; column <= pc::Video::kColumns; ++column) pc::video().put(column, row, ' ', attribute);
-}
+void fillRow(int row, uint8_t attribute) { PutText(1, row, attribute, std::string(pc::Video::kColumns, ' ')); }
 
 // A key named on the key line, and what it does.
 struct KeyHelp {
@@ -44,28 +42,40 @@ void drawKeyLine(int row) {
   bool first = true;
   for (const KeyHelp& k : kHelp) {
     if (!first) {
-      putText(column, row, std::string(1, kBar), l.keys);
+      PutText(column, row, l.keys, std::string(1, kBar));
       column += 2;
     }
     first = false;
-    putText(column, row, k.keys, l.keyNames);
+    PutText(column, row, l.keyNames, k.keys);
     column += static_cast<int>(k.keys.size()) + 1;
-    putText(column, row, k.action, l.keys);
+    PutText(column, row, l.keys, k.action);
     column += static_cast<int>(k.action.size()) + 1;
   }
 }
-
-void drawMessage(std::string_view text);
 
 // " SEE │ NAME ......... position"; a long name gives way to the position.
 void drawTitleBar(std::string_view name, std::string_view position) {
   const Look& l = look();
   fillRow(1, l.title);
-  putText(2, 1, "SEE", l.title);
-  putText(6, 1, std::string(1, kBar), l.title);
+  PutText(2, 1, l.title, "SEE");
+  PutText(6, 1, l.title, std::string(1, kBar));
   std::size_t room = static_cast<std::size_t>(std::max(0, pc::Video::kColumns - static_cast<int>(position.size()) - 9));
-  putText(8, 1, name.substr(0, room), l.titleName);
-  putText(pc::Video::kColumns - static_cast<int>(position.size()) + 1, 1, position, l.title);
+  PutText(8, 1, l.titleName, name.substr(0, room));
+  PutText(pc::Video::kColumns - static_cast<int>(position.size()) + 1, 1, l.title, position);
+}
+
+// A double-framed box in the middle of the screen.
+void drawMessage(std::string_view text) {
+  const Look& l = look();
+  auto fore = static_cast<uint8_t>(l.message & 0x0F);
+  auto back = static_cast<uint8_t>(l.message >> 4);
+  int width = std::min(static_cast<int>(text.size()) + 6, pc::Video::kColumns);
+  int left = (pc::Video::kColumns - width) / 2 + 1;
+  int right = left + width - 1;
+  int top = pc::video().rows() / 2 - 1;
+  screenkit::DrawFrame(left, top, right, top + 2, fore, back, kDoubleFrame);
+  screenkit::ClearArea(left + 1, top + 1, right - 1, top + 1, fore, back);
+  PutText(left + 3, top + 1, l.message, text.substr(0, static_cast<std::size_t>(width - 6)));
 }
 
 // The screen for a file that cannot be shown; waits for a key.
@@ -74,22 +84,9 @@ void showFailure(std::string_view name, std::string_view text) {
   drawTitleBar(name, "");
   for (int row = 2; row < pc::video().rows(); ++row) fillRow(row, l.text);
   fillRow(pc::video().rows(), l.keys);
-  putText(3, pc::video().rows(), "Press a key to leave", l.keys);
+  PutText(3, pc::video().rows(), l.keys, "Press a key to leave");
   drawMessage(text);
   pc::keyboard().read();
-}
-
-void drawMessage(std::string_view text) {
-  const Look& l = look();
-  int width = static_cast<int>(text.size()) + 6;
-  if (width > pc::Video::kColumns) width = pc::Video::kColumns;
-  int left = (pc::Video::kColumns - width) / 2 + 1;
-  int top = pc::video().rows() / 2 - 1;
-  std::string inner(static_cast<std::size_t>(width - 2), static_cast<char>(0xCD));  // ═
-  putText(left, top, "\xC9" + inner + "\xBB", l.message);
-  putText(left, top + 1, "\xBA" + std::string(static_cast<std::size_t>(width - 2), ' ') + "\xBA", l.message);
-  putText(left + 3, top + 1, text.substr(0, static_cast<std::size_t>(width - 6)), l.message);
-  putText(left, top + 2, "\xC8" + inner + "\xBC", l.message);
 }
 
 }  // namespace
@@ -136,8 +133,7 @@ void Viewer::drawText() {
     int row = static_cast<int>(i) + 2;
     cells.assign(pc::Video::kColumns, ' ');
     if (lines_.has(top_ + i)) lineCells(lines_.line(top_ + i), left_, pc::Video::kColumns, cells);
-    for (int column = 1; column <= pc::Video::kColumns; ++column)
-      pc::video().put(column, row, cells[static_cast<std::size_t>(column - 1)], l.text);
+    PutText(1, row, l.text, std::string(cells.begin(), cells.end()));
   }
 }
 
@@ -189,7 +185,8 @@ bool Viewer::handle(pc::Key key) {
 }
 
 int RunSee(std::string_view name) {
-  pc::video().setCursorShape(0x20, 0);  // no cursor in a viewer
+  screenkit::StartScreenWriting();
+  screenkit::HideCursor();  // no cursor in a viewer
   pc::dos::MappedFile file = pc::dos::MappedFile::open(name);
   if (!file) {
     bool missing = file.error() == pc::dos::kFileNotFound || file.error() == pc::dos::kPathNotFound;
