@@ -58,6 +58,14 @@ TEST(TypingTest, InsertAndOverwrite) {
   });
 }
 
+TEST(TypingTest, NulCharactersSurviveEditing) {
+  using namespace std::string_literals;
+  EXPECT_EQ(Edit("a\0b"s, R"("x")").text, "xa\0b"s);
+  // The cursor never rests on a NUL, fill or character.
+  EXPECT_EQ(Edit("\t\0b"s, R"(Right "x")").text, "\t\0xb"s);
+  EXPECT_EQ(Edit("a\0b"s, R"(End Backspace Backspace)").text, "a");
+}
+
 TEST(TypingTest, ColumnLimitBeepsAndKeepsTheLine) {
   const std::string line(248, 'q');
   const Edited edited = Edit(line, R"(End "x")");
