@@ -24,7 +24,9 @@ FindOptions ParseFindOptions(std::string_view letters) {
       case 'S': case 's': options.soundAlike = true; break;
       default:
         // The prompt holds at most ten characters, so the count cannot overflow.
-        if (letter >= '0' && letter <= '9') count = count * 10 + static_cast<uint64_t>(letter - '0');
+        if (letter >= '0' && letter <= '9') {
+          count = count * 10 + static_cast<uint64_t>(letter - '0');
+        }
         break;
     }
   }

@@ -68,7 +68,8 @@ unsigned Replace(EditorWorkArea& state, unsigned at) {
   state.lineLoaded = false;
   const unsigned limit = state.end - 1;
   const auto replacement = state.replaceText.view();
-  const unsigned replaced = std::min<unsigned>(state.findText.view().size(), limit - std::min(at, limit));
+  const auto findLength = static_cast<unsigned>(state.findText.view().size());
+  const unsigned replaced = std::min(findLength, limit - std::min(at, limit));
   const auto length = static_cast<unsigned>(replacement.size());
   if (replaced > length) {
     RemoveText(state, at, replaced - length);

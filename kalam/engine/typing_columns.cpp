@@ -37,7 +37,9 @@ void ColumnEditor::open(int c) {
     std::memmove(fill_.data() + c + 1, fill_.data() + c, moved);
   }
   put(kLastCursorColumn, ' ');
-  moveMarks([c](int column) { return column >= c ? std::min(column + 1, kLineColumns - 1) : column; });
+  moveMarks([c](int column) {
+    return column >= c ? std::min(column + 1, kLineColumns - 1) : column;
+  });
 }
 
 void ColumnEditor::remove(int c) {
