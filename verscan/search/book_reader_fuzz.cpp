@@ -19,7 +19,7 @@ class CheckEveryVerse : public verscan::BookEvents {
   void OnBookHeading(const verscan::BookLine&) override {}
   void OnChapterHeading(const verscan::ReferenceLine&) override {}
   void OnVerse(const verscan::VerseBuffer& verse, const verscan::ReferenceLine& reference) override {
-    bool matches = check_.Matches(verse.Text(), verse.ScanLimit());
+    bool matches = check_.Matches(verse);
     if (matches != verscan::testing::ModelMatches(words_, mode_, verse.Text(), verse.ScanLimit())) __builtin_trap();
     (void)reference.Line();
   }

@@ -53,7 +53,7 @@ class SearchRun : public BookEvents {
   void OnChapterHeading(const ReferenceLine& reference) override { ShowChapterLabel(reference.ChapterLabel().view()); }
 
   void OnVerse(const VerseBuffer& verse, const ReferenceLine& reference) override {
-    if (!check_.Matches(verse.Text(), verse.ScanLimit())) return;
+    if (!check_.Matches(verse)) return;
     file_.WriteLine(reference.Line().view());
     for (int slot = 1; !IsBlank(verse.Slot(slot)); ++slot) file_.WriteLine(verse.Slot(slot));
     ++versesWritten_;

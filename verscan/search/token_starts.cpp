@@ -29,31 +29,20 @@ uint32_t TokenStarts::BlockMarks(const char* p) const {
   return marks;
 }
 
-std::size_t TokenStarts::Next(std::string_view text, std::size_t from, std::size_t limit) const {
-  limit = std::min(limit, text.size());
-  if (letters_ + otherCount_ == 0 || from >= limit) return limit;
-  const char* const data = text.data();
-  std::size_t q = from;
-  if (q == 0) {
-    if (IsCandidate(data[0])) return 0;
-    q = 1;
-  }
-  // A block of candidates at q .. q+15 against the blanks before them.
-  constexpr std::size_t kBlock = byte_marks::kBlock;
-  for (; q + kBlock <= text.size() && q < limit; q += kBlock) {
+std::size_t TokenStarts::Next(MarginedText margined, std::size_t from, std::size_t limit) const {
+  limit = std::min(limit, margined.text.size());
+  if (letters_ + otherCount_ == 0) return limit;
+  const char* const data = margined.text.data();
+  // A block of candidates at q .. q+15 against the blanks before them (the
+  // margin stands before the first character).
+  for (std::size_t q = from; q < limit; q += byte_marks::kBlock) {
     uint32_t marks = BlockMarks(data + q);
     if (marks == 0) continue;
     marks &= byte_marks::Equal(data + q - 1, ' ');
     if (marks == 0) continue;
     return std::min(limit, q + static_cast<std::size_t>(std::countr_zero(marks)));
   }
-  if (q >= limit) return limit;
-  // The last few characters, in a block of their own with blanks after them.
-  std::array<char, kBlock + 1> tail;
-  tail.fill(' ');
-  std::copy(data + q - 1, data + text.size(), tail.begin());
-  uint32_t marks = BlockMarks(tail.data() + 1) & byte_marks::Equal(tail.data(), ' ');
-  return marks == 0 ? limit : std::min(limit, q + static_cast<std::size_t>(std::countr_zero(marks)));
+  return limit;
 }
 
 }  // namespace verscan

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "margined_text.h"
+
 namespace verscan {
 
 class TokenStarts {
@@ -20,7 +22,7 @@ class TokenStarts {
   bool IsCandidate(char c) const { return candidate_[static_cast<unsigned char>(c)]; }
   // The first position q in [from, limit) with text[q - 1] a blank (or
   // q = 0) and text[q] a candidate; limit when there is none.
-  std::size_t Next(std::string_view text, std::size_t from, std::size_t limit) const;
+  std::size_t Next(MarginedText text, std::size_t from, std::size_t limit) const;
 
  private:
   uint32_t BlockMarks(const char* p) const;

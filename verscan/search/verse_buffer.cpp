@@ -17,7 +17,9 @@ std::size_t TextLength(const BookLine& line) {
 
 }  // namespace
 
-VerseBuffer::VerseBuffer() = default;
+VerseBuffer::VerseBuffer() { storage_.fill(' '); }
+
+void VerseBuffer::BlankMargin() { std::memset(Start() + size_, ' ', MarginedText::kAfter); }
 
 void VerseBuffer::Append(const BookLine& line) {
   const std::size_t slot = static_cast<std::size_t>(lineIndex_ - 1);
@@ -25,9 +27,10 @@ void VerseBuffer::Append(const BookLine& line) {
   const std::size_t length = TextLength(line);
   // A whole line's worth, fixed in size, copies fastest; what lies past the
   // text is outside the packed string. There is room: 29 slots of 81 and 80.
-  std::memcpy(text_.data() + size_, line.view().data(), kBookLineWidth);
+  std::memcpy(Start() + size_, line.view().data(), kBookLineWidth);
   size_ += length;
-  if (length < kBookLineWidth) text_[size_++] = ' ';
+  if (length < kBookLineWidth) Start()[size_++] = ' ';
+  BlankMargin();
   slotStart_[slot + 1] = size_;
   slotsUsed_ = std::max(slotsUsed_, lineIndex_);
   characterCount_ = (characterCount_ + static_cast<int>(kBookLineWidth)) % 10000;
@@ -36,6 +39,7 @@ void VerseBuffer::Append(const BookLine& line) {
 
 void VerseBuffer::Clear() {
   size_ = 0;
+  BlankMargin();
   lineIndex_ = 1;
   slotsUsed_ = 0;
   characterCount_ = 0;

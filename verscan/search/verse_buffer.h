@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "book_line.h"
+#include "margined_text.h"
 
 namespace verscan {
 
@@ -34,11 +35,17 @@ class VerseBuffer {
   // slot is empty.
   std::string_view Slot(int slot) const;
   // The packed slots, all of which the verse check reads.
-  std::string_view Text() const { return {text_.data(), size_}; }
+  std::string_view Text() const { return {Start(), size_}; }
+  MarginedText Margined() const { return {Text()}; }
   int ScanLimit() const { return static_cast<int>(size_); }
 
  private:
-  std::array<char, kSlots * (kBookLineWidth + 1)> text_;
+  const char* Start() const { return storage_.data() + 1; }
+  char* Start() { return storage_.data() + 1; }
+  void BlankMargin();
+
+  // A blank, the packed slots, and blanks after them (MarginedText).
+  std::array<char, 1 + kSlots * (kBookLineWidth + 1) + MarginedText::kAfter> storage_;
   std::size_t size_ = 0;
   std::array<std::size_t, kSlots + 1> slotStart_{};  // where slot n begins in text_; one past the last
   int lineIndex_ = 1;

@@ -1,6 +1,7 @@
 #include "verse_check.h"
 
 #include <algorithm>
+#include <string>
 
 namespace verscan {
 namespace {
@@ -58,16 +59,22 @@ int VerseCheck::MatchLength(int w, const char* p, const char* end) const {
 // look, and TokenStarts finds those. After a matched word the scan goes on
 // right after the character that ended it, even inside a token.
 bool VerseCheck::Matches(std::string_view text, int scanLimit) const {
+  std::string withMargins = MarginedText::WithMargins(text);
+  return Scan(MarginedText::Of(withMargins), scanLimit);
+}
+
+bool VerseCheck::Scan(MarginedText margined, int scanLimit) const {
+  const std::string_view text = margined.text;
   std::array<bool, 3> found{};
   const char* const data = text.data();
   const char* const end = data + text.size();
   const std::size_t limit = std::min(static_cast<std::size_t>(std::max(scanLimit, 0)), text.size());
-  if (!wordStarts_.MayMatch(text, limit)) return false;
+  if (!wordStarts_.MayMatch(margined, limit)) return false;
   std::size_t p = 0;
   while (p < limit) {
     int w = firstCandidate_[Index(data[p])];
     if (w < 0) {
-      p = starts_.Next(text, p + 1, limit);
+      p = starts_.Next(margined, p + 1, limit);
       continue;
     }
     int matched = -1;
@@ -78,7 +85,7 @@ bool VerseCheck::Matches(std::string_view text, int scanLimit) const {
       if (length >= 0) matched = w;
     }
     if (matched < 0) {
-      p = starts_.Next(text, p + 1, limit);
+      p = starts_.Next(margined, p + 1, limit);
       continue;
     }
     if (mode_ == SearchMode::Or) return true;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "token_starts.h"
+#include "verse_buffer.h"
 #include "word_starts.h"
 #include "verscan/screen/fixed_text.h"
 
@@ -22,12 +23,14 @@ class VerseCheck {
   // Words are upper case and blank-padded; a blank word is not used.
   VerseCheck(const std::array<SearchWord, 3>& words, SearchMode mode);
 
+  bool Matches(const VerseBuffer& verse) const { return Scan(verse.Margined(), verse.ScanLimit()); }
   // text: the verse as one string; the scan looks at its first scanLimit
   // characters, and a word or token begun there may run on past the limit
   // (the end of text counts as a blank).
   bool Matches(std::string_view text, int scanLimit) const;
 
  private:
+  bool Scan(MarginedText text, int scanLimit) const;
   // Length of the match of word w at p (up to, not including, the
   // character that ended it), or -1.
   int MatchLength(int w, const char* p, const char* end) const;

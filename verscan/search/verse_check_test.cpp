@@ -41,7 +41,7 @@ std::string PaddedText(const VerseBuffer& buffer, int& scanLimit) {
 // Checked by VerseCheck on the packed slots and, as a cross-check, by the
 // step-by-step model on the padded ones.
 bool Check(const std::array<SearchWord, 3>& search, SearchMode mode, const VerseBuffer& buffer) {
-  bool matches = VerseCheck(search, mode).Matches(buffer.Text(), buffer.ScanLimit());
+  bool matches = VerseCheck(search, mode).Matches(buffer);
   int limit = 0;
   std::string padded = PaddedText(buffer, limit);
   EXPECT_EQ(matches, testing::ModelMatches(search, mode, padded, limit)) << '"' << padded.substr(0, 300) << '"';

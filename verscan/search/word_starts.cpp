@@ -31,12 +31,13 @@ WordStarts::WordStarts(const std::array<FixedText<20>, 3>& words, bool needWord1
   }
 }
 
-bool WordStarts::MayMatch(std::string_view text, std::size_t scanLimit) const {
+bool WordStarts::MayMatch(MarginedText margined, std::size_t scanLimit) const {
   if (alwaysCheck_) return true;
-  const std::size_t limit = std::min(scanLimit, text.size());
-  if (count_ == 0 || limit == 0) return false;
+  const std::size_t limit = std::min(scanLimit, margined.text.size());
+  if (count_ == 0) return false;
+  const char* const data = margined.text.data();
   // The places in the block at p where a word may start: written here, not
-  // called, so that it is compiled into the loops below.
+  // called, so that it is compiled into the loop below.
   auto blockMarks = [this](const char* p) {
     uint32_t marks = 0;
     for (int i = 0; i < count_; ++i) {
@@ -47,22 +48,10 @@ bool WordStarts::MayMatch(std::string_view text, std::size_t scanLimit) const {
     }
     return marks == 0 ? 0 : marks & ~byte_marks::Letters(p - 1);
   };
-  constexpr std::size_t kBlock = byte_marks::kBlock;
-  // Blocks need one character before and one after them; the text's ends
-  // are read from a copy with blanks around it.
-  std::array<char, kBlock + 2> edge;
-  edge.fill(' ');
-  std::copy_n(text.data(), std::min(text.size(), kBlock + 1), edge.begin() + 1);
-  if (blockMarks(edge.data() + 1) & (limit >= kBlock ? ~0u : (1u << limit) - 1)) return true;
-  std::size_t q = kBlock;
-  for (; q + kBlock + 1 <= text.size() && q < limit; q += kBlock) {
-    if (uint32_t marks = blockMarks(text.data() + q)) return q + static_cast<std::size_t>(std::countr_zero(marks)) < limit;
+  for (std::size_t q = 0; q < limit; q += byte_marks::kBlock) {
+    if (uint32_t marks = blockMarks(data + q)) return q + static_cast<std::size_t>(std::countr_zero(marks)) < limit;
   }
-  if (q >= limit) return false;
-  edge.fill(' ');
-  std::copy(text.data() + q - 1, text.data() + text.size(), edge.begin());
-  uint32_t marks = blockMarks(edge.data() + 1);
-  return marks != 0 && q + static_cast<std::size_t>(std::countr_zero(marks)) < limit;
+  return false;
 }
 
 }  // namespace verscan

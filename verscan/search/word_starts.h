@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "margined_text.h"
 #include "verscan/screen/fixed_text.h"
 
 namespace verscan {
@@ -22,7 +23,7 @@ class WordStarts {
   WordStarts(const std::array<FixedText<20>, 3>& words, bool needWord1);
 
   // False only when no word can match in the first scanLimit characters.
-  bool MayMatch(std::string_view text, std::size_t scanLimit) const;
+  bool MayMatch(MarginedText text, std::size_t scanLimit) const;
 
  private:
   struct Start {

@@ -34,7 +34,7 @@ class CountMatches : public BookEvents {
   void OnBookHeading(const BookLine&) override {}
   void OnChapterHeading(const ReferenceLine&) override {}
   void OnVerse(const VerseBuffer& verse, const ReferenceLine&) override {
-    matches += check_.Matches(verse.Text(), verse.ScanLimit()) ? 1 : 0;
+    matches += check_.Matches(verse) ? 1 : 0;
   }
   long matches = 0;
 

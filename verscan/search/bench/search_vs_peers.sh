@@ -31,10 +31,13 @@ verscan="env PC_KEYS='$keys' $package/VERSCAN"
 grep_run="env LC_ALL=C grep -c -i -w -e king -e lord$books"
 rg_run="rg -c -i -w -e king -e lord$books"
 diatheke_run="diatheke -b $module -s multiword -r Gen-Mal -k king lord"
+# As it is usually typed: the whole Bible.
+diatheke_all_run="diatheke -b $module -s multiword -k king lord"
 
 hyperfine -N --style basic --warmup 5 --runs "$runs" --prepare "sh -c 'rm -f KING-*.TXS'" \
   --export-csv times.csv -n VERSCAN "$verscan" -n grep "$grep_run" -n rg "$rg_run" >/dev/null
-hyperfine -N --style basic --warmup 1 --runs 10 --export-csv diatheke.csv -n diatheke "$diatheke_run" >/dev/null
+hyperfine -N --style basic --warmup 1 --runs 10 --export-csv diatheke.csv \
+  -n diatheke "$diatheke_run" -n diatheke-all "$diatheke_all_run" >/dev/null
 
 echo "median times (ms) and ratio VERSCAN / peer:"
 tail -n +2 diatheke.csv >>times.csv
@@ -49,3 +52,4 @@ echo "  VERSCAN   $(grep -c '^==>' KING-001.TXS) verses (whole words, KING and L
 echo "  grep      $(LC_ALL=C grep -h -c -i -w -e king -e lord $books | awk '{ s += $1 } END { print s }') lines (either word, per line of a book file)"
 echo "  rg        $(rg -c -i -w -e king -e lord $books | awk -F: '{ s += $2 } END { print s }') lines (either word, per line of a book file)"
 echo "  diatheke  $(diatheke -b "$module" -s multiword -r Gen-Mal -k king lord | grep -o '[0-9]* matches' | cut -d' ' -f1) verses (both as parts of words, per verse)"
+echo "  diatheke-all $(diatheke -b "$module" -s multiword -k king lord | grep -o '[0-9]* matches' | cut -d' ' -f1) verses (the same, Genesis to Revelation)"
