@@ -71,7 +71,6 @@ TEST(Palette, Variants) {
   EXPECT_EQ(ChoosePalette(true, "/XBWX"), kMonochromePalette);
   EXPECT_EQ(ChoosePalette(true, "/B W"), kColourPalette);
   EXPECT_EQ(ChoosePalette(false, ""), kMonochromePalette);
-
 }
 
 }  // namespace
