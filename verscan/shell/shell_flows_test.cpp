@@ -182,6 +182,17 @@ TEST_F(ShellFlows, SearchWithMatchesEndsInTheDialog) {
   EXPECT_EQ(printed.find('\f'), std::string::npos);
 }
 
+TEST_F(ShellFlows, OrWithOnlyTheFirstWordSearchesForIt) {
+  write("43-JOHN.TXT", "BOOK 43          JOHN\r\n.....CHAPTER 3\r\n  16 For God so loved the world\r\n  17 Not here\r\n");
+  ScriptRun keys = script(R"("43" F2 "god" F9 snap Esc Esc)");
+  EXPECT_TRUE(run(keys));
+  EXPECT_EQ(keys.snapshots().at(0).text(7, 15, 47), "Match total.............        1");
+  std::string result = dir_.read("GOD--001.TXS");
+  EXPECT_NE(result.find("\r\n" + std::string(30, ':') + "OR   " + std::string(20, ' ') + std::string(23, ':') + "\r\n"),
+            std::string::npos)
+      << result;
+}
+
 TEST_F(ShellFlows, ProgramsStartedWithTheirCommandLines) {
   write("43-JOHN.TXT", "BOOK 43          JOHN\r\n");
   for (const char* program : {"SEE", "KALAM", "LECTERN"}) dir_.writeProgram(program);
