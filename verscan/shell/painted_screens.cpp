@@ -91,7 +91,7 @@ void PaintBookScreen(const FixedText<3>& testament) {
     addBookColumns(form, 1, BookTable::kLastOldTestamentBook, 2, 13);
   }
   form.text(16, 3, "Key up to 14 book numbers, two digits and a comma each:")
-      .text(16, 60, "01,19,23", Look::Emphasis)
+      .text(16, 60, newTestament ? "40,43,45" : "01,19,23", Look::Emphasis)
       .text(17, 3, "or")
       .text(17, 6, "OT", Look::Emphasis)
       .text(17, 9, "/")
