@@ -2,10 +2,13 @@
 
 #include "command_lines.h"
 #include "pc/script_run.h"
+#include "pc/video.h"
 #include "printing.h"
 #include "review.h"
 #include "topic_screen.h"
+#include "verscan/screen/look.h"
 #include "verscan/shell/testing/scratch_directory.h"
+#include "verscan/shell/testing/screen_texts.h"
 
 namespace verscan {
 namespace {
@@ -73,6 +76,43 @@ TEST_F(SideScreens, APrinterThatFailsIsReported) {
   PrintResultFile(FixedText<12>("LOVE-001.TXS"));
   EXPECT_EQ(run.snapshots().at(0).text(23, 18, 66), "PRINTING FAILED. CHECK THE PRINTER AND HIT ENTER.");
   EXPECT_EQ(run.screen().row(23), std::string(80, ' '));
+}
+
+TEST_F(SideScreens, TopicScreenLayout) {
+  ScriptRun run("snap Esc");
+  pc::video().clear(0x4F);  // whatever was there before
+  VerscanState state;
+  TopicScreen(state);
+  const auto& screen = run.snapshots().at(0);
+  auto line = [](int count) {
+    std::string bars;
+    for (int i = 0; i < count; ++i) bars += "═";
+    return bars;
+  };
+  testing::ExpectTexts(screen, {
+      {6, 5, "╔" + line(71) + "╗"},
+      {7, 5, "║"}, {7, 77, "║"}, {9, 5, "║"}, {9, 77, "║"},
+      {10, 5, "╚" + line(4) + "╗"}, {10, 11, std::string(57, ' ')}, {10, 68, "╔" + line(8) + "╝"},
+      {11, 10, "║"}, {11, 68, "║"}, {14, 10, "║"}, {14, 68, "║"},
+      {15, 10, "╚" + line(13) + "╗"}, {15, 25, std::string(27, ' ')}, {15, 52, "╔" + line(15) + "╝"},
+      {16, 24, "║"}, {16, 52, "║"}, {18, 24, "║"}, {18, 52, "║"},
+      {19, 24, "╚" + line(27) + "╝"},
+  });
+  testing::ExpectTexts(screen, {
+      {7, 8, "SELAHWORD has additional information files for you to View or Print."},
+      {9, 16, "These are Christ's Parables and Christ's Miracles."},
+      {13, 11, "Since these files were created from pre-defined topics"},
+      {14, 21, "they are not available for searching"},
+      {16, 28, "Hit "}, {16, 34, "  for "}, {16, 48, "."},
+      {17, 28, "Hit "}, {17, 35, " for "}, {17, 48, "."},
+      {18, 28, "Hit "}, {18, 35, " to exit."},
+  }, AttributeOf(Look::Plain));
+  testing::ExpectTexts(screen, {
+      {16, 32, "F9"}, {17, 32, "F10"}, {18, 32, "ESC"}, {16, 40, "Parables"}, {17, 40, "Miracles"},
+  }, AttributeOf(Look::Emphasis));
+  for (int row : {1, 5, 20, 24}) EXPECT_EQ(screen.row(row), std::string(80, ' ')) << row;
+  EXPECT_EQ(screen.attribute(1, 24), AttributeOf(Look::Plain));
+  EXPECT_EQ(screen.attribute(1, 25), 0x4F);  // row 25 is not the topic screen's
 }
 
 TEST_F(SideScreens, TopicKeys) {

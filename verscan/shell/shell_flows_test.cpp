@@ -5,6 +5,8 @@
 #include "pc/script_run.h"
 #include "program_frame.h"
 #include "testing/scratch_directory.h"
+#include "testing/screen_texts.h"
+#include "verscan/screen/look.h"
 
 namespace verscan {
 namespace {
@@ -147,9 +149,28 @@ TEST_F(ShellFlows, EntryScreen) {
                           R"("god" Down "x" Down F9 snap Enter snap Esc)");
   EXPECT_TRUE(run(keys));
   const auto& s = keys.snapshots();
-  EXPECT_EQ(s[0].text(3, 22, 57), "Entry screen for search information.");
-  EXPECT_EQ(s[0].text(6, 24, 32), "Search 1:");
-  EXPECT_EQ(s[0].text(24, 23, 59), "If OR function, either creates match.");
+  testing::ExpectTexts(s[0], {
+      {2, 19, "╔"}, {2, 60, "╗"}, {11, 19, "╚"}, {11, 60, "╝"},
+      {3, 22, "Entry screen for search information."},
+      {6, 24, "Search 1:"}, {8, 24, "Search 2:"}, {10, 24, "Search 3:"},
+      {12, 20, "Hit F1 or F9 keys after entering argument."},
+      {14, 14, "You can search for up to 3 words per verse. The search"},
+      {15, 14, "looks at WHOLE WORDS only and not parts of words. Case"},
+      {16, 14, "is converted to upper case for the search argument."},
+      {18, 14, "If one of the 3 fields is not needed, leave it blank."},
+      {19, 23, "Hit F1  to search with AND function."},
+      {20, 23, "Hit F9  to search with OR  function."},
+      {21, 23, "Hit ESC to quit the search procedure."},
+      {22, 14, "Example: If 1= KING and 2 = LORD for AND function,"},
+      {23, 29, "both have to be present to match."},
+      {24, 23, "If OR function, either creates match."},
+      {6, 35, std::string(20, ' ')}, {8, 35, std::string(20, ' ')}, {10, 35, std::string(20, ' ')},
+  });
+  testing::ExpectTexts(s[0], {{19, 27, "F1"}, {20, 27, "F9"}, {21, 27, "ESC"}, {19, 46, "AND"}, {20, 46, "OR"},
+                              {22, 51, "AND"}, {24, 26, "OR"}},
+                       AttributeOf(Look::Emphasis));
+  EXPECT_EQ(s[0].row(1), std::string(80, ' '));
+  EXPECT_EQ(s[0].row(25), std::string(80, ' '));
   EXPECT_EQ(s[0].header, "=== VERSCAN cursor 6,35 shown beeps 0");
   EXPECT_EQ(s[1].text(18, 3, 7), "01,43");  // Esc keeps the list
   EXPECT_EQ(s[2].text(25, 10, 65), "SOMETHING IS WRONG. READ RULES AND RETRY. NOW HIT ENTER.");
@@ -167,8 +188,15 @@ TEST_F(ShellFlows, SearchWithMatchesEndsInTheDialog) {
   ScriptRun keys = script(R"("43" F2 "god" F1 snap F1 snap F2 Esc snap F2 Enter snap Esc snap Esc)");
   EXPECT_TRUE(run(keys));
   const auto& s = keys.snapshots();
-  EXPECT_EQ(s[0].text(7, 15, 47), "Match total.............        2");
-  EXPECT_EQ(s[0].text(9, 15, 52), "File created called.....  GOD--001.TXS");
+  testing::ExpectTexts(s[0], {
+      {6, 14, "╔"}, {6, 66, "╗"}, {13, 14, "╚"}, {13, 66, "╝"},
+      {7, 15, "Match total.............        2"},
+      {9, 15, "File created called.....  GOD--001.TXS"},
+      {10, 24, "Hit F1 to view it now."},
+      {11, 24, "Hit F2 to print it now"},
+      {12, 19, "-OR  Hit ESC to work with it later."},
+  });
+  testing::ExpectTexts(s[0], {{10, 28, "F1"}, {11, 28, "F2"}, {12, 28, "ESC"}}, AttributeOf(Look::Emphasis));
   EXPECT_EQ(s[1].text(9, 15, 52), "File created called.....  GOD--001.TXS");  // back after viewing
   // Esc at the printer prompt: the dialog again, its key lines back.
   EXPECT_EQ(s[2].text(10, 24, 45), "Hit F1 to view it now.");
