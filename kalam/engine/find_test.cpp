@@ -111,6 +111,20 @@ TEST(FindTest, RepeatAsksAgainAndCtrlUInterrupts) {
   EXPECT_EQ(engine.text(), "b b aX");  // the cursor stays at the match asked about
 }
 
+// Going to a match in a line too long for the LineBuffer breaks that line
+// first; the match is looked for again where it now lies.
+TEST(FindTest, ReplacingInALineTooLongToLoad) {
+  TestEngine engine;
+  engine.loadText("top\r\n" + std::string(260, 'x') + "a" + std::string(39, 'x'));
+  const auto outcome =
+      engine.run(R"(Ctrl-Q "a" "a" Enter "b" Enter "g" Enter snap Esc snap "y")" + kEndEdit);
+  EXPECT_EQ(engine.text(), "top\r\n" + std::string(242, 'x') + "\r\n" + std::string(18, 'x') +
+                               "b" + std::string(39, 'x'));
+  ASSERT_EQ(outcome.snapshots.size(), 2u);
+  EXPECT_EQ(outcome.snapshots[0].text(2, 1, 27), "Line too long - CR inserted");
+  EXPECT_EQ(outcome.snapshots[1].text(2, 1, 15), "Replace (Y/N): ");
+}
+
 TEST(FindTest, StringsAndOptionsLastAcrossRuns) {
   TestEngine engine;
   engine.loadText("x the The");
