@@ -254,7 +254,7 @@ TEST_F(ShellFlows, ReviewShowsTheChosenFile) {
   const auto& s = keys.snapshots();
   EXPECT_EQ(s[0].text(10, 1, 80),
             " Chosen file=LOVE-001.TXS    ==> Hit ENTER to View it.....Hit F1 to Edit it <== ");
-  EXPECT_EQ(s[0].text(10, 63, 64), "F1");
+  testing::ExpectTexts(s[0], {{10, 38, "ENTER"}, {10, 63, "F1"}}, AttributeOf(Look::Emphasis));
   EXPECT_EQ(s[0].header, "=== VERSCAN cursor 25,80 shown beeps 0");
   EXPECT_TRUE(showsBookScreen(s[1], "NEW"));
   EXPECT_FALSE(exists("FILELIST"));
