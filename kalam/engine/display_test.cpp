@@ -91,6 +91,15 @@ TEST(Display, HiddenBytesAfterACarriageReturnAndRowsAfterTheEnd) {
   EXPECT_EQ(screen.attribute(1, kLastTextRow), 0x1E);
 }
 
+TEST(Display, MessagesRunningOnIntoTheTextAreRepaired) {
+  TestEngine engine;
+  engine.loadText("first line\r\nsecond");
+  const std::string name(70, 'N');  // "File C:\...\NNN... not found" wraps
+  auto run = engine.run("Ctrl-K \"r\" \"" + name + "\" Enter snap Esc Ctrl-U Esc snap Ctrl-K \"d\"");
+  EXPECT_NE(run.snapshots.at(0).row(kFirstTextRow).find("not found. Press <ESC>"), std::string::npos);
+  EXPECT_EQ(Trimmed(run.snapshots.at(1).row(kFirstTextRow)), "first line");
+}
+
 TEST(StatusLine, FieldsAndWindowWidths) {
   struct Case {
     uint8_t right;

@@ -1,6 +1,7 @@
 // Arbitrary file bytes and key strokes: the text never outgrows the
 // capacity, and what is saved loads back the same.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -61,20 +62,25 @@ std::string ExpectedRow(const kalam::EditorWorkArea& state, const std::string& l
   return row.substr(0, static_cast<std::size_t>(state.width) + 1);
 }
 
-// After a run that ended by itself every text row shows the text. Lines
-// holding NUL are passed over: the cursor's line shows NUL as a blank and
-// loses it when stored.
+// After a run that ended by itself every row shows the text. When the
+// cursor's line held a CR or LF typed with ^P, its row and those below
+// show the lines as they were before it was stored.
 void CheckWindow(const TestEngine& engine, kalam::EditorWorkArea& state) {
+  const auto& cells = state.line.cells;
+  bool lineEnds = std::find_if(cells.begin(), cells.begin() + kalam::kLineColumns, [](uint8_t c) {
+                    return c == '\r' || c == '\n';
+                  }) != cells.begin() + kalam::kLineColumns;
   std::string text = engine.text() + "\r";
   std::size_t line = std::min<std::size_t>(state.position(kalam::kWindowTop), text.size());
   for (int row = 1; row <= state.height; ++row) {
+    bool cursorLine = line == state.lineStart();
+    if (cursorLine && lineEnds) return;
     std::string content;
     if (line <= text.size()) {
       std::size_t lf = text.find('\n', line);
       content = text.substr(line, lf == std::string::npos ? std::string::npos : lf - line);
       line = lf == std::string::npos ? text.size() + 1 : lf + 1;
     }
-    if (content.find('\0') != std::string::npos) continue;
     std::string shown;
     for (int column = 0; column <= state.width; ++column) {
       shown += static_cast<char>(pc::video().character(state.windowLeft + column + 1,

@@ -78,24 +78,6 @@ unsigned LoadLongLine(EditorWorkArea& state, unsigned start, const LineLayout& l
   return FillImage(state, start, layout.breakAt) - start;
 }
 
-// Tells, column by column from 0, the line's characters from the NUL fill
-// after its TABs. A NUL byte of the text is a character, kept when the
-// line is stored.
-class CharacterCells {
- public:
-  explicit CharacterCells(const LineBuffer& line) : line_(line) {}
-  bool isCharacter(int column) {
-    uint8_t byte = line_[column];
-    if (byte == 0 && column < fillEnd_) return false;
-    if (byte == '\t') fillEnd_ = (column / kTabWidth + 1) * kTabWidth;
-    return true;
-  }
-
- private:
-  const LineBuffer& line_;
-  int fillEnd_ = 0;
-};
-
 int CharactersBefore(const LineBuffer& line, int column) {
   CharacterCells cells(line);
   int count = 0;
@@ -118,6 +100,13 @@ unsigned StoredBytes(const EditorWorkArea& state, int columns) {
 }
 
 }  // namespace
+
+bool CharacterCells::isCharacter(int column) {
+  uint8_t byte = line_[column];
+  if (byte == 0 && column < fillEnd_) return false;
+  if (byte == '\t') fillEnd_ = (column / kTabWidth + 1) * kTabWidth;
+  return true;
+}
 
 int LineBuffer::length() const {
   int column = kLineColumns;
@@ -169,10 +158,15 @@ void StoreLine(EditorWorkArea& state, bool padToCursor) {
   }
   unsigned p = start;
   CharacterCells cells(line);
+  bool lineEnds = false;  // a CR or LF typed with ^P
   for (int c = 0; c < columns; ++c) {
-    if (cells.isCharacter(c)) state.text[p++] = line[c];
+    if (!cells.isCharacter(c)) continue;
+    lineEnds = lineEnds || line[c] == '\r' || line[c] == '\n';
+    state.text[p++] = line[c];
   }
   state.text[p] = '\r';
+  // The text below no longer lies where the rows show it.
+  if (lineEnds) MarkRowsFrom(state, state.cursorRow);
   state.loadedBytes = bytes;
   if (line.blockBegin.where == LineMark::kInLine) {
     state.position(kBlockBegin) = MarkPosition(state, line.blockBegin);

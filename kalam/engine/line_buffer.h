@@ -33,6 +33,20 @@ struct LineBuffer {
   int length() const;
 };
 
+// Tells, column by column from 0, the line's characters from the NUL fill
+// after its TABs. A NUL byte of the text is a character: it is kept when
+// the line is stored.
+class CharacterCells {
+ public:
+  explicit CharacterCells(const LineBuffer& line) : line_(line) {}
+  // Columns must be asked in order, from 0.
+  bool isCharacter(int column);
+
+ private:
+  const LineBuffer& line_;
+  int fillEnd_ = 0;
+};
+
 // Loads the line at lineStart() into the LineBuffer unless one is loaded;
 // a line of 250 columns or more is first broken at column 242 after the
 // "Line too long - CR inserted" message.

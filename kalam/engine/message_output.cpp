@@ -13,14 +13,18 @@ namespace {
 constexpr uint8_t kBackspace = 8;
 constexpr uint8_t kBell = 7;
 
+// Output that runs on past the status line covers text rows: they are
+// drawn again at the next redraw.
 void NextRow(EditorWorkArea& state) {
   const ScreenRect& rect = state.messageRect;
   if (state.outputRow < rect.bottom) {
     ++state.outputRow;
-    return;
+  } else {
+    pc::video().scrollUp(rect.left + 1, rect.top + 1, rect.right + 1, rect.bottom + 1, 1,
+                         state.outputAttribute);
+    MarkAllRows(state);
   }
-  pc::video().scrollUp(rect.left + 1, rect.top + 1, rect.right + 1, rect.bottom + 1, 1,
-                       state.outputAttribute);
+  MarkRowsFrom(state, state.outputRow - state.windowTop);
 }
 
 void PlaceOutputCursor(EditorWorkArea& state) {

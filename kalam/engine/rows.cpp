@@ -7,6 +7,7 @@
 #include "kalam/engine/display.h"
 #include "kalam/engine/engine_state.h"
 #include "kalam/engine/keys.h"
+#include "kalam/engine/line_buffer.h"
 #include "kalam/engine/text_edit.h"
 #include "pc/video.h"
 
@@ -117,11 +118,15 @@ void DrawCursorRow(EditorWorkArea& state) {
   }
   int drawn = std::max(line.length(), state.column);
   RowImage image(state);
-  for (int column = state.horizontalOffset; column < drawn && !image.full(); ++column) {
+  CharacterCells cells(line);
+  for (int column = 0; column < drawn && !image.full(); ++column) {
+    // A NUL of the text shows as in the other rows; the TAB and its fill as blanks.
+    bool character = cells.isCharacter(column);
+    if (column < state.horizontalOffset) continue;
     bool inBlock = column >= blockFrom && column < blockTo;
     uint8_t attribute = inBlock ? state.attributes.block : state.attributes.text;
     uint8_t byte = line[column];
-    if (byte == 0 || byte == '\t') byte = ' ';
+    if (!character || byte == '\t') byte = ' ';
     Cell cell = Shown(state, byte, attribute);
     image.put(cell.character, cell.attribute);
   }
