@@ -206,6 +206,17 @@ TEST(BlockTest, MarkersAndBlockEnds) {
   EXPECT_EQ(engine.text(), "one\r\ntXZwo\r\nthrYee");
 }
 
+// The line is stored before the marker is taken, so the marker does not
+// move again when the typed line goes into the text.
+TEST(BlockTest, MarkerOnALineJustTyped) {
+  TestEngine engine;
+  engine.loadText("");
+  engine.run(R"("abcdefghij" Ctrl-K "0")" + kEndEdit);
+  EXPECT_EQ(engine.state().position(kMarker0), 10u);
+  engine.run(R"(Home "12" Ctrl-Q "0" "X")" + kEndEdit);
+  EXPECT_EQ(engine.text(), "12abcdefghijX");
+}
+
 TEST(BlockTest, NoErrors) {
   TestEngine engine;
   engine.loadText("abc");
