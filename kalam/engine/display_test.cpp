@@ -100,6 +100,17 @@ TEST(Display, MessagesRunningOnIntoTheTextAreRepaired) {
   EXPECT_EQ(Trimmed(run.snapshots.at(1).row(kFirstTextRow)), "first line");
 }
 
+TEST(Display, LineFeedTypedIntoALineSplitsItsRowsWhenStored) {
+  TestEngine engine;
+  engine.loadText("abcd\r\nnext");
+  auto run = engine.run(R"(Right Right Ctrl-P Ctrl-J Down snap Ctrl-K "d")");
+  const auto& screen = run.snapshots.at(0);
+  EXPECT_EQ(Trimmed(screen.row(kFirstTextRow)), "ab");
+  EXPECT_EQ(Trimmed(screen.row(kFirstTextRow + 1)), "cd");
+  EXPECT_EQ(Trimmed(screen.row(kFirstTextRow + 2)), "next");
+  EXPECT_EQ(engine.text(), "ab\ncd\r\nnext");
+}
+
 TEST(StatusLine, FieldsAndWindowWidths) {
   struct Case {
     uint8_t right;
