@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <stdexcept>
 
 #include "keyboard.h"
@@ -15,7 +16,16 @@
 namespace pc::testing {
 namespace {
 
-std::string snapshotFile;
+// Snapshot files of the runs alive now; a run that ends through exit()
+// (a death test's child) has its file removed at exit instead.
+std::set<std::string>& liveSnapshotFiles() {
+  static std::set<std::string> files;
+  return files;
+}
+
+void removeLiveSnapshotFiles() {
+  for (const auto& f : liveSnapshotFiles()) ::unlink(f.c_str());
+}
 
 std::string readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -85,8 +95,11 @@ ScriptRun::ScriptRun(std::string_view script, ScriptOptions options) {
   int fd = mkstemp(name);
   if (fd < 0) throw std::runtime_error("cannot create a snapshot file");
   ::close(fd);
-  snapshotFile = name;
-  settings.screenFile = snapshotFile;
+  snapshotFile_ = name;
+  static const bool cleanupAtExit = (std::atexit(removeLiveSnapshotFiles), true);
+  (void)cleanupAtExit;
+  liveSnapshotFiles().insert(snapshotFile_);
+  settings.screenFile = snapshotFile_;
   settings.attributes = true;
   settings.throwOnEnd = true;
   detail::createState(options.mode, options.rows);
@@ -96,7 +109,8 @@ ScriptRun::ScriptRun(std::string_view script, ScriptOptions options) {
 
 ScriptRun::~ScriptRun() {
   detail::setConsole(detail::makeNullScriptConsole());
-  ::unlink(snapshotFile.c_str());
+  ::unlink(snapshotFile_.c_str());
+  liveSnapshotFiles().erase(snapshotFile_);
 }
 
 bool ScriptRun::runToEnd(const std::function<void()>& body) {
@@ -109,7 +123,7 @@ bool ScriptRun::runToEnd(const std::function<void()>& body) {
 }
 
 const std::deque<Snapshot>& ScriptRun::snapshots() const {
-  auto all = readSnapshots(readAll(snapshotFile), true);
+  auto all = readSnapshots(readAll(snapshotFile_), true);
   for (std::size_t i = seen_.size(); i < all.size(); ++i) seen_.push_back(std::move(all[i]));
   return seen_;
 }

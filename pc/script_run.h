@@ -60,6 +60,7 @@ class ScriptRun {
   int beeps() const;  // since the run started
 
  private:
+  std::string snapshotFile_;
   mutable std::deque<Snapshot> seen_;
 };
 
