@@ -19,8 +19,9 @@ namespace {
 // Snapshot files of the runs alive now; a run that ends through exit()
 // (a death test's child) has its file removed at exit instead.
 std::set<std::string>& liveSnapshotFiles() {
-  static std::set<std::string> files;
-  return files;
+  // Never destroyed: the exit handler below still needs it.
+  static auto* files = new std::set<std::string>;
+  return *files;
 }
 
 void removeLiveSnapshotFiles() {
