@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lectern/testing/viewer_run.h"
+#include "lectern/view/colour_scheme.h"
 #include "pc/video.h"
 
 namespace {
@@ -123,6 +124,39 @@ TEST(ViewerFrame, AltCCyclesSchemesOnColourOnly) {
   mono.run();
   EXPECT_EQ(mono.snapshots()[0].attribute(1, 1), 0x70);  // scheme 0 on monochrome
   EXPECT_EQ(mono.snapshots()[1].attributes, mono.snapshots()[0].attributes);
+}
+
+// Every scheme's text, highlight and bar colours, and the message colour
+// that goes with it; a number above 18 in the header takes the colours of 18.
+TEST(ViewerFrame, ColourSchemesAndTheirMessageColour) {
+  struct Case {
+    int scheme;
+    uint8_t text, highlight, bars, message;
+  };
+  const Case cases[] = {
+      {0, 0x07, 0x0E, 0x70, 0x1F},  {1, 0x07, 0x0C, 0x80, 0x1F},  {2, 0x07, 0x0C, 0x40, 0x1F},
+      {3, 0x07, 0x0E, 0x80, 0x1F},  {4, 0x07, 0x0F, 0x1E, 0x0F},  {5, 0x0F, 0x0E, 0x4F, 0x1F},
+      {6, 0x02, 0x03, 0x80, 0x1F},  {7, 0x0E, 0x0F, 0x1F, 0x0F},  {8, 0x03, 0x0F, 0x90, 0x1F},
+      {9, 0x03, 0x0F, 0x30, 0x1F},  {10, 0x1F, 0x1E, 0x90, 0x1F}, {11, 0x1F, 0x1E, 0x70, 0x1F},
+      {12, 0x1F, 0x1E, 0x30, 0x1F}, {13, 0x1E, 0x1F, 0x70, 0x1F}, {14, 0x1A, 0x1F, 0x90, 0x1F},
+      {15, 0x9F, 0x9E, 0x70, 0x1F}, {16, 0x5E, 0x5F, 0x40, 0x1F}, {17, 0x8F, 0x8E, 0x70, 0x1F},
+      {18, 0x6E, 0x6F, 0x40, 0x1F},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scheme);
+    ViewerRun run(NumberedLines(3, "@title T\n{b}bold{/b}\n"), "snap");
+    run.run({std::to_string(c.scheme)});
+    const auto snap = run.snapshots()[0];
+    EXPECT_EQ(snap.attribute(1, 1), c.bars);
+    EXPECT_EQ(snap.attribute(1, 25), c.bars);
+    EXPECT_EQ(snap.attribute(1, 3), c.text);
+    EXPECT_EQ(snap.attribute(1, 2), c.highlight);
+    EXPECT_EQ(run.state().messageAttribute, c.message);
+  }
+  lectern::ColourScheme beyond = lectern::SchemeColours(25);
+  EXPECT_EQ(beyond.text, 0x6E);
+  EXPECT_EQ(beyond.highlight, 0x6F);
+  EXPECT_EQ(beyond.bars, 0x40);
 }
 
 TEST(ViewerFrame, TallScreensUseTheirRows) {
