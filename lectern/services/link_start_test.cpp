@@ -83,7 +83,7 @@ class LinkStart : public ::testing::Test {
     return machine;
   }
 
-  testing::ScratchDirectory dir_;
+  pc::testing::CurrentTempDirectory dir_;
   pc::testing::TempDirectory swapDir_;
   std::filesystem::path bin_ = std::filesystem::path(dir_.path()) / "bin";
   std::string oldPath_;

@@ -40,7 +40,7 @@ class ManualPrint : public ::testing::Test {
   std::string printerFile() const { return dir_.file("printer"); }
   std::string printed() const { return dir_.read("printer"); }
 
-  testing::ScratchDirectory dir_;
+  pc::testing::CurrentTempDirectory dir_;
 };
 
 TEST_F(ManualPrint, PageOf66LinesHoldsSixTopLinesAnd54ManualLines) {

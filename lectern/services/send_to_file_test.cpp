@@ -24,7 +24,7 @@ std::string Lines(int first, int last) {
 class SendToFile : public ::testing::Test {
  protected:
   bool exists(const std::string& name) const { return std::filesystem::exists(dir_.file(name)); }
-  testing::ScratchDirectory dir_;
+  pc::testing::CurrentTempDirectory dir_;
 };
 
 TEST_F(SendToFile, RangesOfTheOutputQuestion) {

@@ -135,7 +135,7 @@ class SwapStartTest : public ::testing::Test {
 
   std::string imageText() const { return std::string(image_.original().begin(), image_.original().end()); }
 
-  testing::ScratchDirectory dir_;
+  pc::testing::CurrentTempDirectory dir_;
   pc::testing::TempDirectory swapDir_;
   FakeExpandedMemory ems_;
   FakeImage image_{kImageSize};

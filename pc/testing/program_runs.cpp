@@ -83,6 +83,15 @@ TempDirectory::~TempDirectory() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+CurrentTempDirectory::CurrentTempDirectory() : home_(std::filesystem::current_path().string()) {
+  std::filesystem::current_path(path());
+}
+
+CurrentTempDirectory::~CurrentTempDirectory() {
+  std::error_code ignored;
+  std::filesystem::current_path(home_, ignored);
+}
+
 void TempDirectory::write(const std::string& name, const std::string& bytes) const {
   std::ofstream out(file(name), std::ios::binary);
   out << bytes;

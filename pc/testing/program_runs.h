@@ -41,4 +41,15 @@ class TempDirectory {
   std::string path_;
 };
 
+// A scratch directory that is the current directory while it lives; the
+// directory current before comes back at the end.
+class CurrentTempDirectory : public TempDirectory {
+ public:
+  CurrentTempDirectory();
+  ~CurrentTempDirectory();
+
+ private:
+  std::string home_;
+};
+
 }  // namespace pc::testing
