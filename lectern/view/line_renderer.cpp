@@ -76,6 +76,7 @@ class RowPainter {
       switch (item.kind) {
         case LineItem::kRun: {
           take(item);
+          if (column > kWidth) break;
           int count = std::min(static_cast<int>(item.width), kWidth + 1 - column);
           put(column, column + count - 1, runAttribute_, runCharacter_);
           column += count;
