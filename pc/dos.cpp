@@ -39,6 +39,12 @@ std::string matchComponent(const std::string& dir, const std::string& component)
   std::string exact = dir == "/" ? "/" + component : dir + "/" + component;
   struct stat st {};
   if (lstat(exact.c_str(), &st) == 0) return component;
+  // Most names on disk here are lower case: try that before reading a
+  // directory that may hold thousands of entries.
+  std::string lower = component;
+  for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string folded = dir == "/" ? "/" + lower : dir + "/" + lower;
+  if (lower != component && lstat(folded.c_str(), &st) == 0) return lower;
   DIR* d = opendir(dir.c_str());
   if (d == nullptr) return component;
   std::vector<std::string> matches;

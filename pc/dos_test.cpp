@@ -1,0 +1,61 @@
+#include "dos.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "testing/program_runs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs in a scratch directory that becomes the current one.
+class DosNames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = fs::current_path();
+    fs::current_path(dir_.path());
+    fs::create_directories(dir_.file("Sub"));
+    dir_.write("notes.txt", "lower");
+    dir_.write("Mixed.Txt", "mixed");
+    dir_.write("Sub/inner.txs", "inner");
+  }
+  void TearDown() override { fs::current_path(home_); }
+  std::string here(const std::string& name) { return fs::canonical(dir_.path()).string() + "/" + name; }
+
+  pc::testing::TempDirectory dir_;
+  fs::path home_;
+};
+
+TEST_F(DosNames, ComponentsMatchIgnoringCaseAndNewOnesKeepTheirCase) {
+  struct Case {
+    const char* dos;
+    const char* host;  // relative to the scratch directory
+  } cases[] = {
+      {"notes.txt", "notes.txt"},       {"NOTES.TXT", "notes.txt"},       {"MIXED.TXT", "Mixed.Txt"},
+      {"sub\\INNER.TXS", "Sub/inner.txs"}, {"SUB/inner.TXS", "Sub/inner.txs"}, {"NEW-001.TXS", "NEW-001.TXS"},
+      {"sub\\..\\NOTES.TXT", "notes.txt"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pc::dos::hostPath(c.dos), here(c.host)) << c.dos;
+}
+
+TEST_F(DosNames, DriveCIsTheRootAndOtherDrivesNameNothing) {
+  std::string cwd = fs::canonical(dir_.path()).string();
+  EXPECT_EQ(pc::dos::hostPath("C:" + pc::dos::currentDirectory() + "\\NOTES.TXT"), cwd + "/notes.txt");
+  EXPECT_EQ(pc::dos::hostPath("c:NOTES.TXT"), cwd + "/notes.txt");
+  EXPECT_FALSE(pc::dos::exists("D:\\NOTES.TXT"));
+  EXPECT_EQ(pc::dos::dosPath("/"), "C:\\");
+}
+
+TEST_F(DosNames, FilesOpenThroughTheMappingAndExclusiveCreateRefusesAClash) {
+  EXPECT_EQ(pc::dos::readFile("MIXED.TXT"), "mixed");
+  auto clash = pc::dos::File::create("NOTES.TXT", pc::dos::Create::kExclusive);
+  EXPECT_FALSE(clash.isOpen());
+  EXPECT_EQ(clash.error(), pc::dos::kFileExists);
+  EXPECT_EQ(pc::dos::File::open("MISSING.TXT", pc::dos::Access::kRead).error(), pc::dos::kFileNotFound);
+  EXPECT_FALSE(pc::dos::File::open("SUB", pc::dos::Access::kRead).isOpen());  // a directory is no file
+}
+
+}  // namespace
