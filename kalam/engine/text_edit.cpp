@@ -91,6 +91,4 @@ unsigned VisibleLineEnd(const EditorWorkArea& state, unsigned lineStart) {
   return p;
 }
 
-unsigned LastLineStart(const EditorWorkArea& state) { return LineStartOf(state, state.end); }
-
 }  // namespace kalam

@@ -32,7 +32,5 @@ bool IsLastLine(const EditorWorkArea& state, unsigned lineStart);
 unsigned PreviousLineStart(const EditorWorkArea& state, unsigned lineStart);
 // Where the visible part of the line ends: its first CR or LF.
 unsigned VisibleLineEnd(const EditorWorkArea& state, unsigned lineStart);
-// The start of the last line of the text.
-unsigned LastLineStart(const EditorWorkArea& state);
 
 }  // namespace kalam
