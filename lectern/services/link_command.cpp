@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lectern/store/upper_case.h"
+
 namespace lectern {
 namespace {
 
@@ -9,8 +11,6 @@ std::size_t SkipBlanks(std::string_view line, std::size_t at) {
   while (at < line.size() && line[at] == ' ') ++at;
   return at;
 }
-
-char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c; }
 
 }  // namespace
 
@@ -32,7 +32,7 @@ LinkCommand ParseLinkCommand(std::string_view line) {
   command = command.substr(0, command.find(']'));
   std::size_t blank = command.find(' ');
   link.program = std::string(command.substr(0, blank));
-  std::transform(link.program.begin(), link.program.end(), link.program.begin(), UpperCase);
+  link.program = UpperCased(std::move(link.program));
   if (blank != std::string_view::npos) link.parameters = std::string(command.substr(SkipBlanks(command, blank)));
   return link;
 }

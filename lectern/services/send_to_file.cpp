@@ -1,8 +1,7 @@
 #include "send_to_file.h"
 
-#include <algorithm>
-
 #include "buffered_file.h"
+#include "lectern/store/upper_case.h"
 #include "output_range.h"
 #include "pc/dos.h"
 #include "pc/keyboard.h"
@@ -40,11 +39,6 @@ bool MayWrite(Viewer& viewer, const std::string& name) {
   uint8_t answer = viewer.choicePrompt(" File already exists, Overwrite? (Y/N) Y ", "\r\033NY", false);
   viewer.redrawBars();
   return answer == keys::kEnter || answer == 'Y';
-}
-
-std::string UpperCased(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 0x20 : c; });
-  return text;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "lectern/store/line_decoder.h"
 #include "lectern/store/sections.h"
 #include "lectern/store/text_search.h"
+#include "lectern/store/upper_case.h"
 #include "pc/keyboard.h"
 #include "pc/machine.h"
 #include "pc/video.h"
@@ -14,14 +15,6 @@
 
 namespace lectern {
 namespace {
-
-// Only a to z change, so that PC characters above 127 match as they are.
-std::string UpperCased(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 0x20);
-  }
-  return text;
-}
 
 class Search {
  public:

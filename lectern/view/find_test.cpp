@@ -69,6 +69,11 @@ TEST(Find, RepeatWithEnterAndR) {
   again.run();
   ExpectFailure(again, before, 0);
   EXPECT_EQ(again.state().find.nextLine, 5);
+  // A new find starts again from the top of its range.
+  ViewerRun anew(source, "\"f\" \"alpha\" Enter Enter Enter Enter \"f\" Enter Enter snap");
+  anew.run();
+  EXPECT_EQ(Marked(anew.snapshots()[0], 2), "alpha");
+  EXPECT_EQ(anew.state().find.nextLine, 2);
 }
 
 TEST(Find, FailureMessages) {

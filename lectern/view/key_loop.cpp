@@ -2,6 +2,7 @@
 #include "colour_scheme.h"
 #include "find.h"
 #include "info_box.h"
+#include "lectern/store/upper_case.h"
 #include "section_menu.h"
 #include "viewer.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 // Right and Tab act only up to here, so the offset never passes 193.
 constexpr int kLastStep = 185;
-
-uint8_t UpperCase(uint8_t code) { return code >= 0x61 && code <= 0x7A ? static_cast<uint8_t>(code - 0x20) : code; }
 
 }  // namespace
 

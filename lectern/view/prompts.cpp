@@ -1,15 +1,11 @@
 // Questions and messages on the bottom row, and reading keys.
+#include "lectern/store/upper_case.h"
 #include "pc/keyboard.h"
 #include "pc/video.h"
 #include "screenkit/screen_write.h"
 #include "viewer.h"
 
 namespace lectern {
-namespace {
-
-uint8_t UpperCase(uint8_t code) { return code >= 'a' && code <= 'z' ? static_cast<uint8_t>(code - 0x20) : code; }
-
-}  // namespace
 
 ViewKey Viewer::readKey() {
   pc::Key key = pc::keyboard().read();
