@@ -160,6 +160,31 @@ TEST(EditorRun, NextRunResumesOnTheLineOfTheCursor) {
   EXPECT_EQ(Cursor(run.snapshots.at(0)), std::make_pair(kFirstTextRow, 1));
 }
 
+TEST(EditorRun, ResumeOptionLeavesTheWindowAsItIs) {
+  TestEngine engine;
+  engine.loadText(Lines(30));
+  engine.run(R"(Down Down Ctrl-K "d")");
+  engine.control.options |= kOptionResume;
+  auto resumed = engine.run(R"(snap Ctrl-K "d")");  // a fresh screen: nothing drawn but the cursor row
+  EXPECT_EQ(Trimmed(resumed.snapshots.at(0).row(kFirstTextRow)), "");
+  EXPECT_EQ(Trimmed(resumed.snapshots.at(0).row(kFirstTextRow + 2)), "line 3");
+  engine.control.options &= static_cast<uint16_t>(~kOptionResume);
+  auto fresh = engine.run(R"(snap Ctrl-K "d")");
+  EXPECT_EQ(Trimmed(fresh.snapshots.at(0).row(kFirstTextRow)), "line 1");
+}
+
+TEST(EditorRun, NextErrorOptionStartsAtTheFirstError) {
+  TestEngine engine;
+  engine.loadText("abc\r\ndefgh\r\n");
+  uint8_t errors[] = {1, 7, 0, 42, 0, 0, 0};
+  engine.control.errorList = errors;
+  engine.control.errorTextHook = [](uint16_t) { return std::string("bad thing"); };
+  engine.control.options |= kOptionNextError;
+  auto run = engine.run(R"(snap Ctrl-K "d")");
+  EXPECT_EQ(Trimmed(run.snapshots.at(0).row(kStatusRow)), "Error 42: bad thing");
+  EXPECT_EQ(engine.control.cursorOffset, 7);
+}
+
 TEST(EditorRun, TrailingSpacesGoWithoutMarkingTheText) {
   TestEngine engine;
   engine.loadText("abc   \r\nxyz  ");
