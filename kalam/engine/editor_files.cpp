@@ -33,12 +33,14 @@ bool ReadAll(pc::dos::File& file, uint8_t* into, long long size) {
   return true;
 }
 
-// A new file beside target that no one else uses.
+// A new file beside target that no one else uses. While it replaces an
+// old file it is the owner's only, until it takes on the old file's mode.
 pc::dos::File CreateTemporary(std::string_view target, std::string& name) {
   std::size_t directoryEnd = target.find_last_of('\\') + 1;
+  bool privateFile = pc::dos::exists(target);
   for (int n = 0; n < kTemporaryNames; ++n) {
     name = std::string(target.substr(0, directoryEnd)) + "KALAM" + std::to_string(n) + ".$$$";
-    pc::dos::File file = pc::dos::File::create(name, pc::dos::Create::kExclusive);
+    pc::dos::File file = pc::dos::File::create(name, pc::dos::Create::kExclusive, privateFile);
     if (file || file.error() != pc::dos::kFileExists) return file;
   }
   return {};
