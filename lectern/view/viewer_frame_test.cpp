@@ -168,13 +168,17 @@ TEST(ViewerFrame, TallScreensUseTheirRows) {
 }
 
 TEST(ViewerFrame, PercentageRoundsHalvesUp) {
-  // 23 of 46 lines: 50%; 23 of 3 lines: the whole manual, 100% from the start.
+  // 23 of 46 lines: 50%; 23 of 69 lines: 33%.
   ViewerRun half(NumberedLines(46), "snap");
   half.run();
   EXPECT_EQ(half.snapshots()[0].text(25, 1, 14), " L:   23  50% ");
   ViewerRun third(NumberedLines(69), "snap");
   third.run();
   EXPECT_EQ(third.snapshots()[0].text(25, 1, 14), " L:   23  33% ");
+  // 23 of 184 lines is 12.5%: the half goes up, not to the even 12.
+  ViewerRun exactHalf(NumberedLines(184), "snap");
+  exactHalf.run();
+  EXPECT_EQ(exactHalf.snapshots()[0].text(25, 1, 14), " L:   23  13% ");
 }
 
 TEST(ViewerFrame, QuitsAtOnceWithQ) {
