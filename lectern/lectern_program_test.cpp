@@ -2,34 +2,23 @@
 // terminal through tmux.
 #include <gtest/gtest.h>
 
+#include "lectern/testing/lectern_program.h"
 #include "lectern/testing/test_store.h"
-#include "pc/script_run.h"
-#include "pc/testing/program_runs.h"
 #include "pc/testing/tmux_session.h"
 
 namespace {
 
-using pc::testing::ProgramOutcome;
+using lectern::testing::LecternSnapshots;
+using lectern::testing::RunBuiltLectern;
 using pc::testing::TempDirectory;
 
 const std::string kLectern = std::string(SELAH_PACKAGE_DIR) + "/LECTERN";
 
-ProgramOutcome RunLectern(const TempDirectory& dir, const std::string& keys, std::vector<std::string> arguments = {},
-                   std::vector<std::pair<std::string, std::string>> settings = {}) {
-  dir.write("keys.txt", keys);
-  settings.insert(settings.end(), {{"PC_KEYS", "@keys.txt"}, {"PC_SCREEN", "screen.txt"}, {"PC_SHARED", "\x01unset"}});
-  return pc::testing::runBuiltProgram(kLectern, arguments, settings, dir.path());
-}
-
-std::vector<pc::testing::Snapshot> Snapshots(const TempDirectory& dir) {
-  return pc::testing::readSnapshots(dir.read("screen.txt"), false);
-}
-
 TEST(LecternProgram, BuiltInManualStartsWithItsSections) {
   TempDirectory dir;
-  auto outcome = RunLectern(dir, "snap Enter snap \"q\"");
+  auto outcome = RunBuiltLectern(dir, "snap Enter snap \"q\"");
   EXPECT_EQ(outcome.status, 0);
-  auto snaps = Snapshots(dir);
+  auto snaps = LecternSnapshots(dir);
   ASSERT_EQ(snaps.size(), 2u);
   EXPECT_EQ(snaps[0].header, "=== LECTERN cursor 1,1 hidden beeps 0");
   EXPECT_NE(snaps[0].row(9).find("Welcome to SELAHWORD"), std::string::npos);
@@ -39,7 +28,7 @@ TEST(LecternProgram, BuiltInManualStartsWithItsSections) {
 
 TEST(LecternProgram, BadColourArgument) {
   TempDirectory dir;
-  auto outcome = RunLectern(dir, "snap", {"19"});
+  auto outcome = RunBuiltLectern(dir, "snap", {"19"});
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out, "\nValid colours 0..18\n");
 }
@@ -48,9 +37,9 @@ TEST(LecternProgram, ShowsAStoreFileNamedByLecternManual) {
   TempDirectory dir;
   auto bytes = lectern::testing::PackedBytes("@title Authors' Draft\nfirst line\n");
   dir.write("draft.store", std::string(bytes.begin(), bytes.end()));
-  auto outcome = RunLectern(dir, "snap", {}, {{"LECTERN_MANUAL", dir.file("draft.store")}, {"PC_ROWS", "50"}});
+  auto outcome = RunBuiltLectern(dir, "snap", {}, {{"LECTERN_MANUAL", dir.file("draft.store")}, {"PC_ROWS", "50"}});
   EXPECT_EQ(outcome.status, 124);  // the script ran out while it waited
-  auto snaps = Snapshots(dir);
+  auto snaps = LecternSnapshots(dir);
   ASSERT_FALSE(snaps.empty());
   EXPECT_EQ(snaps[0].rows.size(), 50u);
   EXPECT_EQ(snaps[0].text(1, 1, 13), "Authors' Draf");
@@ -62,14 +51,14 @@ TEST(LecternProgram, RefusesBrokenStores) {
   auto bytes = lectern::testing::PackedBytes("@title T\nx\n");
   bytes[2471] = 0xFF;  // a line count beyond the line table
   dir.write("broken.store", std::string(bytes.begin(), bytes.end()));
-  auto broken = RunLectern(dir, "snap", {}, {{"LECTERN_MANUAL", dir.file("broken.store")}});
+  auto broken = RunBuiltLectern(dir, "snap", {}, {{"LECTERN_MANUAL", dir.file("broken.store")}});
   EXPECT_EQ(broken.status, 1);
   EXPECT_NE(broken.out.find("is not a usable store: the line count"), std::string::npos) << broken.out;
-  auto missing = RunLectern(dir, "snap", {}, {{"LECTERN_MANUAL", dir.file("nowhere.store")}});
+  auto missing = RunBuiltLectern(dir, "snap", {}, {{"LECTERN_MANUAL", dir.file("nowhere.store")}});
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.out.find("cannot read the manual"), std::string::npos);
   dir.write("huge.store", std::string(200000, 'x'));
-  auto huge = RunLectern(dir, "snap", {}, {{"LECTERN_MANUAL", dir.file("huge.store")}});
+  auto huge = RunBuiltLectern(dir, "snap", {}, {{"LECTERN_MANUAL", dir.file("huge.store")}});
   EXPECT_EQ(huge.status, 1);
 }
 

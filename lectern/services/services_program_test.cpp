@@ -4,16 +4,13 @@
 
 #include <filesystem>
 
+#include "lectern/testing/lectern_program.h"
 #include "lectern/testing/test_store.h"
-#include "pc/script_run.h"
-#include "pc/testing/program_runs.h"
 
 namespace {
 
 using pc::testing::ProgramOutcome;
 using pc::testing::TempDirectory;
-
-const std::string kLectern = std::string(SELAH_PACKAGE_DIR) + "/LECTERN";
 
 class LecternServicesProgram : public ::testing::Test {
  protected:
@@ -25,20 +22,13 @@ class LecternServicesProgram : public ::testing::Test {
   ProgramOutcome run(const std::string& manual, const std::string& keys) {
     auto bytes = lectern::testing::PackedBytes(manual);
     dir_.write("manual.store", std::string(bytes.begin(), bytes.end()));
-    dir_.write("keys.txt", keys);
-    return pc::testing::runBuiltProgram(kLectern, {},
-                                        {{"PC_KEYS", "@keys.txt"},
-                                         {"PC_SCREEN", "screen.txt"},
-                                         {"PC_SHARED", "\x01unset"},
-                                         {"LECTERN_MANUAL", dir_.file("manual.store")},
-                                         {"LPT1", dir_.file("printer")},
-                                         {"PATH", dir_.file("bin")},
-                                         {"TMPDIR", dir_.file("tmp")}},
-                                        dir_.path());
+    return lectern::testing::RunBuiltLectern(dir_, keys, {},
+                                             {{"LECTERN_MANUAL", dir_.file("manual.store")},
+                                              {"LPT1", dir_.file("printer")},
+                                              {"PATH", dir_.file("bin")},
+                                              {"TMPDIR", dir_.file("tmp")}});
   }
-  std::vector<pc::testing::Snapshot> snapshots() const {
-    return pc::testing::readSnapshots(dir_.read("screen.txt"), false);
-  }
+  std::vector<pc::testing::Snapshot> snapshots() const { return lectern::testing::LecternSnapshots(dir_); }
 
   TempDirectory dir_;
 };
