@@ -25,7 +25,8 @@ function(selah_test name)
   target_compile_definitions(${name} PRIVATE
     SELAH_PACKAGE_DIR="${SELAH_PACKAGE_DIR}"
     SELAH_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30
+  # Test names without the printed parameter values (raw bytes for structs).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "SELAH_PACKAGE_DIR=${SELAH_PACKAGE_DIR}")
 endfunction()
 
