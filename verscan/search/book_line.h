@@ -20,7 +20,14 @@ enum class LineKind {
 };
 
 // The tests go in this order, so a blank line is never a verse start and a
-// heading is never verse text.
-LineKind ClassifyLine(const BookLine& line);
+// heading is never verse text. text: the columns from column 1, at most 80;
+// the columns after it are blank.
+LineKind ClassifyLine(std::string_view text);
+inline LineKind ClassifyLine(const BookLine& line) { return ClassifyLine(line.view()); }
+
+// count columns of text from column from + 1, blanks where text has none.
+inline std::string_view Columns(std::string_view text, std::size_t from, std::size_t count) {
+  return from < text.size() ? text.substr(from, count) : std::string_view();
+}
 
 }  // namespace verscan

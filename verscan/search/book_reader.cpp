@@ -1,66 +1,94 @@
 #include "book_reader.h"
 
+#include <algorithm>
+
 namespace verscan {
 
 bool BookReader::Open(std::string_view fileName) {
-  file_ = pc::dos::File::open(fileName, pc::dos::Access::kRead);
+  file_ = pc::dos::MappedFile::open(fileName);
   if (!file_) return false;
-  source_ = std::make_unique<FileByteSource>(file_);
-  StartBook();
+  StartBook(file_.bytes());
   return true;
 }
 
 void BookReader::OpenBytes(std::string_view bytes) {
-  file_ = pc::dos::File();
-  source_ = std::make_unique<MemoryByteSource>(bytes);
-  StartBook();
+  file_ = pc::dos::MappedFile();
+  StartBook(bytes);
 }
 
-void BookReader::StartBook() {
-  lines_.emplace(*source_);
-  verse_.Clear();
+void BookReader::StartBook(std::string_view bytes) {
+  text_ = BookText(bytes);
+  if (filter_ != nullptr) filter_->Start(bytes);
+  received_ = 0;
+  allPlain_ = true;
 }
-
-bool BookReader::ReadLine() { return lines_ && lines_->Next(line_); }
 
 LineKind BookReader::ApplyLine(BookEvents& events) {
-  LineKind kind = ClassifyLine(line_);
+  std::string_view text = line_.text;
+  if (!line_.plain) {
+    expanded_ = Expand(text);
+    text = expanded_.view();
+  }
+  LineKind kind = ClassifyLine(text);
   switch (kind) {
     case LineKind::Blank:
       EndVerse(events);
       break;
     case LineKind::BookHeading:
-      events.OnBookHeading(line_);
+      events.OnBookHeading(BookLine(text));
       EndVerse(events);
-      reference_.TakeBookTitle(line_);
+      reference_.TakeBookTitle(text);
       break;
     case LineKind::ChapterHeading:
       EndVerse(events);
-      reference_.TakeChapterLabel(line_);
+      reference_.TakeChapterLabel(text);
       events.OnChapterHeading(reference_);
       break;
     case LineKind::VerseStart:
       EndVerse(events);
-      reference_.TakeVerseNumber(line_);
-      verse_.Append(line_);
+      reference_.TakeVerseNumber(text);
+      Append(text);
       break;
     case LineKind::Continuation:
-      verse_.Append(line_);
+      Append(text);
       break;
   }
   return kind;
 }
 
-void BookReader::EndBook(BookEvents& events) {
-  EndVerse(events);
-  lines_.reset();
-  source_.reset();
-  file_.close();
+void BookReader::Append(std::string_view text) {
+  const std::size_t slot = static_cast<std::size_t>(std::min(received_, VerseBuffer::kSlots - 1));
+  if (line_.plain) {
+    lines_[slot] = text;
+  } else {
+    expandedLines_[slot] = expanded_;
+    lines_[slot] = expandedLines_[slot].view();
+    allPlain_ = false;
+  }
+  if (received_ == 0) verseBegin_ = text_.OffsetOf(line_.text.data());
+  verseEnd_ = text_.OffsetOf(line_.text.data() + line_.text.size());
+  ++received_;
 }
 
+void BookReader::EndBook(BookEvents& events) {
+  EndVerse(events);
+  text_ = BookText();
+  file_ = pc::dos::MappedFile();
+}
+
+// Every line taken into a verse has text, so a verse with lines has text.
 void BookReader::EndVerse(BookEvents& events) {
-  if (verse_.HasText()) events.OnVerse(verse_, reference_);
-  verse_.Clear();
+  if (received_ == 0) return;
+  if (filter_ == nullptr || !allPlain_ || filter_->MayMatch(verseBegin_, verseEnd_)) {
+    verse_.Clear();
+    const int kept = std::min(received_, VerseBuffer::kSlots);
+    for (int i = 0; i < kept; ++i) verse_.Append(lines_[static_cast<std::size_t>(i)]);
+    // Slot 30 took every line after the 29th in turn; the last is left.
+    for (int i = kept; i < received_; ++i) verse_.Append(lines_.back());
+    events.OnVerse(verse_, reference_);
+  }
+  received_ = 0;
+  allPlain_ = true;
 }
 
 }  // namespace verscan

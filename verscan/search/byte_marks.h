@@ -38,6 +38,12 @@ inline uint32_t Letters(const char* p) {
   return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(25)), offset)));
 }
 
+// Bytes that are the lower-case letter given, in either case.
+inline uint32_t Letter(const char* p, char lower) {
+  __m128i bytes = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_set1_epi8(0x20));
+  return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(lower))));
+}
+
 // Bytes that are one of the three lower-case letters given, in either case.
 inline uint32_t AnyLetter(const char* p, const std::array<char, 3>& lower) {
   __m128i bytes = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_set1_epi8(0x20));
@@ -99,6 +105,11 @@ inline uint32_t Letters(const char* p) {
   return marks;
 }
 
+inline uint32_t Letter(const char* p, char lower) {
+  uint64_t bytes = detail::Load(p) | (0x20 * detail::kOnes);
+  return detail::Gather(detail::ZeroBytes(bytes ^ (static_cast<unsigned char>(lower) * detail::kOnes)));
+}
+
 inline uint32_t AnyLetter(const char* p, const std::array<char, 3>& lower) {
   uint64_t bytes = detail::Load(p) | (0x20 * detail::kOnes);
   uint64_t hits = 0;
@@ -112,5 +123,14 @@ inline void CopyPadded80(char* out, const char* p, std::size_t length) {
 }
 
 #endif
+
+// The marks of 64 bytes from p, block by block: bit i for p[i]. One test of
+// the whole then stands for several tests of blocks.
+template <typename BlockMarks>
+inline uint64_t Marks64(const char* p, BlockMarks blockMarks) {
+  uint64_t marks = 0;
+  for (std::size_t i = 0; i < 64; i += kBlock) marks |= static_cast<uint64_t>(blockMarks(p + i)) << i;
+  return marks;
+}
 
 }  // namespace verscan::byte_marks

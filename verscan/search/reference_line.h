@@ -17,12 +17,13 @@ class ReferenceLine {
   ReferenceLine(const FixedText<58>& title, const FixedText<12>& chapter, const FixedText<3>& verse)
       : title_(title), chapter_(chapter), verse_(verse) {}
 
+  // The lines as ClassifyLine takes them: columns from column 1.
   // From a book heading: columns 18 to 75.
-  void TakeBookTitle(const BookLine& heading) { title_.assign(heading.slice(17, 58)); }
+  void TakeBookTitle(std::string_view heading) { title_.assign(Columns(heading, 17, 58)); }
   // From a chapter heading: columns 6 to 17.
-  void TakeChapterLabel(const BookLine& heading) { chapter_.assign(heading.slice(5, 12)); }
+  void TakeChapterLabel(std::string_view heading) { chapter_.assign(Columns(heading, 5, 12)); }
   // From a verse start: columns 3 to 5.
-  void TakeVerseNumber(const BookLine& start) { verse_.assign(start.slice(2, 3)); }
+  void TakeVerseNumber(std::string_view start) { verse_.assign(Columns(start, 2, 3)); }
 
   const FixedText<58>& BookTitle() const { return title_; }
   const FixedText<12>& ChapterLabel() const { return chapter_; }

@@ -21,7 +21,8 @@ class SearchRun : public BookEvents {
   explicit SearchRun(VerscanState& state)
       : state_(state),
         reference_(state.bookTitle, state.chapterLabel, state.verseNumber),
-        reader_(reference_),
+        filter_(state.searchWords, ModeOf(state)),
+        reader_(reference_, &filter_),
         check_(state.searchWords, ModeOf(state)) {}
 
   bool Run() {
@@ -154,6 +155,7 @@ class SearchRun : public BookEvents {
 
   VerscanState& state_;
   ReferenceLine reference_;
+  WordFilter filter_;
   BookReader reader_;
   VerseCheck check_;
   ResultFile file_;

@@ -22,10 +22,12 @@ class VerseBuffer {
 
   VerseBuffer();
 
-  void Append(const BookLine& line);
+  // text: the columns of the line from column 1, at most 80; the columns
+  // after it are blank.
+  void Append(std::string_view text);
+  void Append(const BookLine& line) { Append(line.view()); }
   // Empties every slot; the next line goes to slot 1.
   void Clear();
-  bool HasText() const;
 
   int LineIndex() const { return lineIndex_; }  // the slot the next line goes to, 1 to 30
   // 80 for every line received, kept to four digits.

@@ -50,8 +50,9 @@ void BM_ReadAndCheckOldTestament(benchmark::State& state) {
     return;
   }
   VerseCheck check(kKingLord, SearchMode::And);
+  WordFilter filter(kKingLord, SearchMode::And);
   ReferenceLine reference;
-  BookReader reader(reference);
+  BookReader reader(reference, &filter);
   long matches = 0;
   for (auto _ : state) {
     CountMatches events(check);

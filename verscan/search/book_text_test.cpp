@@ -1,4 +1,4 @@
-#include "book_file_lines.h"
+#include "book_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 namespace verscan {
 namespace {
 
+// The records the search keeps of each line.
 std::vector<std::string> LinesOf(std::string_view bytes) {
-  MemoryByteSource source(bytes);
-  BookFileLines lines(source);
+  BookText text(bytes);
   std::vector<std::string> out;
-  BookLine line;
-  while (lines.Next(line)) out.emplace_back(line.trimmed());
+  RawLine line;
+  while (text.Next(line)) out.emplace_back((line.plain ? BookLine(line.text) : Expand(line.text)).trimmed());
   return out;
 }
 
@@ -27,42 +27,36 @@ const Case kCases[] = {
     {"crlf", "one\r\ntwo\r\n", {"one", "two"}},
     {"lf", "one\ntwo\n", {"one", "two"}},
     {"lone_cr", "one\rtwo\r", {"one", "two"}},
+    {"cr_cr_lf", "one\r\r\ntwo", {"one", "", "two"}},
     {"no_final_end", "one\r\ntwo", {"one", "two"}},
     {"empty_lines_kept", "\r\n\r\nx\r\n", {"", "", "x"}},
     {"empty_file", "", {}},
     {"ctrl_z_ends_text", "one\r\n\x1A" "after\r\n", {"one"}},
     {"ctrl_z_inside_line", "on\x1A" "e\r\n", {"on"}},
+    {"ctrl_z_after_tab", "\t\x1A", {""}},
     {"tab_to_next_stop", "a\tb\t\tc", {"a       b               c"}},
     {"long_line_cut_at_80", std::string(85, 'x') + "\r\nnext", {std::string(80, 'x'), "next"}},
+    {"very_long_line", std::string(200000, 'z') + "\r\nlast", {std::string(80, 'z'), "last"}},
     {"tab_past_80", std::string(78, 'x') + "\tyz", {std::string(78, 'x')}},
     {"nul_kept", std::string("a\0b", 3), {std::string("a\0b", 3)}},
+    {"other_controls_kept", "a\x01\x1b" "b\r\n", {"a\x01\x1b" "b"}},
 };
 
-class BookFileLinesCase : public testing::TestWithParam<Case> {};
+class BookTextCase : public testing::TestWithParam<Case> {};
 
-TEST_P(BookFileLinesCase, Splits) { EXPECT_EQ(LinesOf(GetParam().bytes), GetParam().lines); }
+TEST_P(BookTextCase, Splits) { EXPECT_EQ(LinesOf(GetParam().bytes), GetParam().lines); }
 
-INSTANTIATE_TEST_SUITE_P(Table, BookFileLinesCase, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Table, BookTextCase, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BookFileLines, ShortLineIsPaddedTo80) {
-  MemoryByteSource source("abc\r\n");
-  BookFileLines lines(source);
-  BookLine line("stale text that must go");
-  ASSERT_TRUE(lines.Next(line));
-  EXPECT_EQ(line.view(), "abc" + std::string(77, ' '));
-}
-
-// Line ends and long lines that straddle the reader's chunks.
-TEST(BookFileLines, LinesAcrossChunkBoundaries) {
-  std::string bytes(64 * 1024 - 1, 'y');
-  bytes += "\r\nnext\r\n" + std::string(200000, 'z') + "\r\nlast";
-  std::vector<std::string> lines = LinesOf(bytes);
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], std::string(80, 'y'));
-  EXPECT_EQ(lines[1], "next");
-  EXPECT_EQ(lines[2], std::string(80, 'z'));
-  EXPECT_EQ(lines[3], "last");
+// Only a line that is its own record may be used as it stands.
+TEST(BookText, PlainLinesAreShortAndWithoutTabs) {
+  const std::string bytes = std::string(79, 'a') + "\r\n" + std::string(80, 'b') + "\r\nc\td\r\n";
+  BookText text(bytes);
+  RawLine line;
+  std::vector<bool> plain;
+  while (text.Next(line)) plain.push_back(line.plain);
+  EXPECT_EQ(plain, (std::vector<bool>{true, false, false}));
 }
 
 }  // namespace
