@@ -1,6 +1,9 @@
 // Deleting inside the line: DeleteLineEnd, DeleteWord (which joins lines
 // beyond the line's end), DeleteChar and DeleteLeftChar.
 
+#include <algorithm>
+#include <string>
+
 #include "kalam/engine/display.h"
 #include "kalam/engine/engine_state.h"
 #include "kalam/engine/movement.h"
@@ -14,13 +17,23 @@ namespace kalam {
 namespace {
 
 // The next line continues at the cursor column: the line is stored with
-// spaces up to the cursor and its line end removed.
+// spaces up to the cursor and its line end removed. Bytes hidden after a
+// lone CR stay hidden: with that CR they move to the end of the joined
+// line, so the next line's characters follow the cursor column.
 void JoinNextLine(EditorWorkArea& state) {
   if (IsLastLine(state, state.lineStart())) return;
   StoreLine(state, true);
   const unsigned cr = state.lineStart() + state.loadedBytes - 1;
-  // Bytes hidden after a lone CR stay; they now show on the joined line.
-  RemoveText(state, cr, state.text[cr + 1] == '\n' ? 2 : 1);
+  // From the CR: the line may hold a CR or LF typed with ^P.
+  const unsigned lf = NextLineStart(state, cr) - 1;
+  const std::string hidden(state.text + cr, state.text + lf);
+  RemoveText(state, cr, lf + 1 - cr);
+  if (hidden.size() > 1) {
+    // Never out of space: the text just lost more than this.
+    const unsigned end = VisibleLineEnd(state, state.lineStart());
+    InsertBytes(state, end, static_cast<unsigned>(hidden.size()));
+    std::copy(hidden.begin(), hidden.end(), state.text + end);
+  }
   state.lineLoaded = false;
   LoadLine(state);
   ShiftRowsUp(state, state.cursorRow + 1);

@@ -126,7 +126,37 @@ TEST(TypingTest, DeletingLines) {
       {"join at the end", "ab\r\ncd", R"(End Ctrl-T)", "abcd"},
       {"join beyond the end", "ab\r\ncd", R"(End Right Right Ctrl-T)", "ab  cd"},
       {"join on the last line", "ab", R"(End Ctrl-T)", "ab"},
+      {"join after a typed line end", "ab\r\ncd", R"(Right Ctrl-P Ctrl-J End Ctrl-T)", "a\r\nbcd"},
   });
+}
+
+// Bytes hidden after a lone CR stay in the text and stay hidden when the
+// line is joined; the window shows the joined text at once.
+TEST(TypingTest, JoiningALineWithHiddenBytes) {
+  const struct {
+    const char* name;
+    const char* text;
+    const char* keys;
+    const char* expected;
+    const char* rows[2];
+  } kCases[] = {
+      {"word, then join", "a\rb\nc", "Ctrl-T Ctrl-T", "c\rb", {"c", ""}},
+      {"a CR among them", "ab\rx\ry\ncd\r\nef", "End Ctrl-T", "abcd\rx\ry\r\nef", {"abcd", "ef"}},
+      {"beyond the end", "ab\rx\ncd\r\nef", "End Right Ctrl-T", "ab cd\rx\r\nef", {"ab cd", "ef"}},
+      {"backspace", "ab\rx\ncd\r\nef", "Down Backspace", "abcd\rx\r\nef", {"abcd", "ef"}},
+  };
+  for (const auto& c : kCases) {
+    TestEngine engine;
+    engine.loadText(c.text);
+    const auto outcome = engine.run(std::string(c.keys) + " snap" + kEndEdit);
+    EXPECT_EQ(engine.text(), c.expected) << c.name;
+    ASSERT_EQ(outcome.snapshots.size(), 1u) << c.name;
+    for (int row = 0; row < 2; ++row) {
+      std::string expected = c.rows[row];
+      expected.resize(6, ' ');
+      EXPECT_EQ(outcome.snapshots[0].text(3 + row, 1, 6), expected) << c.name << " " << row;
+    }
+  }
 }
 
 TEST(TypingTest, DeleteWordByTheCursorsPlace) {
