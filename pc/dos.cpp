@@ -215,6 +215,11 @@ namespace {
 bool statHost(std::string_view dosName, struct stat& st) { return ::stat(hostPath(dosName).c_str(), &st) == 0; }
 }  // namespace
 
+bool File::takeOwnerOf(std::string_view dosName) {
+  struct stat st {};
+  return fd_ >= 0 && statHost(dosName, st) && ::fchown(fd_, st.st_uid, st.st_gid) == 0;
+}
+
 bool exists(std::string_view dosName) {
   struct stat st {};
   return statHost(dosName, st);
@@ -247,6 +252,14 @@ Error replace(std::string_view source, std::string_view target) {
   struct stat st {};
   if (::stat(to.c_str(), &st) == 0) ::chmod(from.c_str(), st.st_mode & 07777);
   return ::rename(from.c_str(), to.c_str()) == 0 ? kOk : fromErrno(errno);
+}
+
+std::string linkTarget(std::string_view dosName) {
+  char* real = ::realpath(hostPath(dosName).c_str(), nullptr);
+  if (real == nullptr) return std::string(dosName);
+  std::string name = dosPath(real);
+  std::free(real);
+  return name;
 }
 
 std::optional<long long> fileSize(std::string_view dosName) {

@@ -79,6 +79,9 @@ class File {
   // Flushes to the disk (after this, a full disk has shown itself).
   bool commit();
   bool close();  // false when the final write-out failed
+  // Gives the file the owner and group of dosName, as far as allowed (only
+  // root may give a file away); false when that was not done.
+  bool takeOwnerOf(std::string_view dosName);
 
  private:
   friend class MappedFile;
@@ -122,6 +125,9 @@ Error rename(std::string_view from, std::string_view to);
 // target's permissions when it exists.
 Error replace(std::string_view source, std::string_view target);
 std::optional<long long> fileSize(std::string_view dosName);
+// The DOS name of what dosName finally stands for, symbolic links followed;
+// dosName itself when it names nothing.
+std::string linkTarget(std::string_view dosName);
 
 // Whole-file helpers.
 std::optional<std::string> readFile(std::string_view dosName);

@@ -1,6 +1,7 @@
 #include "dos.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -56,6 +57,27 @@ TEST_F(DosNames, FilesOpenThroughTheMappingAndExclusiveCreateRefusesAClash) {
   EXPECT_EQ(clash.error(), pc::dos::kFileExists);
   EXPECT_EQ(pc::dos::File::open("MISSING.TXT", pc::dos::Access::kRead).error(), pc::dos::kFileNotFound);
   EXPECT_FALSE(pc::dos::File::open("SUB", pc::dos::Access::kRead).isOpen());  // a directory is no file
+}
+
+TEST_F(DosNames, LinkTargetFollowsSymbolicLinks) {
+  fs::create_symlink("Sub/inner.txs", dir_.file("link.txt"));
+  fs::create_symlink("link.txt", dir_.file("chain.txt"));
+  EXPECT_EQ(pc::dos::linkTarget("CHAIN.TXT"), pc::dos::dosPath(here("Sub/inner.txs")));
+  EXPECT_EQ(pc::dos::linkTarget("NOTES.TXT"), pc::dos::dosPath(here("notes.txt")));
+  EXPECT_EQ(pc::dos::linkTarget("MISSING.TXT"), "MISSING.TXT");
+}
+
+TEST_F(DosNames, AFileTakesTheOwnerOfAnother) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file away";
+  ASSERT_EQ(::chown(here("notes.txt").c_str(), 4321, 8765), 0);
+  auto file = pc::dos::File::create("NEW.TXT");
+  EXPECT_TRUE(file.takeOwnerOf("NOTES.TXT"));
+  EXPECT_FALSE(file.takeOwnerOf("MISSING.TXT"));
+  file.close();
+  struct stat st {};
+  ASSERT_EQ(::stat(here("NEW.TXT").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 8765u);
 }
 
 }  // namespace

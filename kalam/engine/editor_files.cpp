@@ -34,13 +34,16 @@ bool ReadAll(pc::dos::File& file, uint8_t* into, long long size) {
 }
 
 // A new file beside target that no one else uses. While it replaces an
-// old file it is the owner's only, until it takes on the old file's mode.
+// old file it is the owner's only, until it takes on the old file's mode,
+// and it belongs to the old file's owner and group where we may give it
+// away (as root), so replacing the file does not take it from its owner.
 pc::dos::File CreateTemporary(std::string_view target, std::string& name) {
   std::size_t directoryEnd = target.find_last_of('\\') + 1;
-  bool privateFile = pc::dos::exists(target);
+  bool oldFile = pc::dos::exists(target);
   for (int n = 0; n < kTemporaryNames; ++n) {
     name = std::string(target.substr(0, directoryEnd)) + "KALAM" + std::to_string(n) + ".$$$";
-    pc::dos::File file = pc::dos::File::create(name, pc::dos::Create::kExclusive, privateFile);
+    pc::dos::File file = pc::dos::File::create(name, pc::dos::Create::kExclusive, oldFile);
+    if (file && oldFile) file.takeOwnerOf(target);
     if (file || file.error() != pc::dos::kFileExists) return file;
   }
   return {};
@@ -81,10 +84,12 @@ int EditorLoad(EditorControl& control, std::string_view fileName) {
 
 // The new text goes to a temporary file beside the old one, which is
 // replaced only once that is complete: a failed save leaves the old file.
+// Through a symbolic link the file it names is the one replaced, so the
+// link stays. (A hard link is broken: the name gets a file of its own.)
 int EditorSave(EditorControl& control, bool makeBackup) {
   EditorWorkArea* area = control.workArea;
   if (area == nullptr) return kSaveCannotCreate;
-  std::string name(area->fileName.data());
+  const std::string name = pc::dos::linkTarget(area->fileName.data());
   // A file we may not write stays as it is, as creating it over would fail.
   if (pc::dos::isDirectory(name) ||
       (pc::dos::exists(name) && !pc::dos::File::open(name, pc::dos::Access::kWrite))) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -87,6 +89,42 @@ TEST(EditorSave, KeepsThePermissionsOfTheOldFile) {
   ASSERT_EQ(EditorSave(engine.control, false), kSaveDone);
   EXPECT_EQ(fs::status(engine.directory.path("TEXT.TXT")).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// The file the link names is replaced, its backup and the temporary file
+// beside it; the link stays a link.
+TEST(EditorSave, ThroughASymbolicLinkTheLinkStays) {
+  namespace fs = std::filesystem;
+  TestEngine engine;
+  fs::create_directory(engine.directory.path("real"));
+  engine.directory.write("real/TEXT.TXT", "old");
+  fs::create_symlink("real/TEXT.TXT", engine.directory.path("LINK.TXT"));
+  ASSERT_EQ(EditorLoad(engine.control, engine.directory.dosName("LINK.TXT")), kLoadDone);
+  EditorReset(engine.control);
+  engine.run(R"("new " Ctrl-K "d")");
+  ASSERT_EQ(EditorSave(engine.control, true), kSaveDone);
+  EXPECT_TRUE(fs::is_symlink(engine.directory.path("LINK.TXT")));
+  EXPECT_EQ(engine.directory.read("real/TEXT.TXT"), "new old\x1a");
+  EXPECT_EQ(engine.directory.read("real/TEXT.BAK"), "old");
+  for (const char* dir : {"", "real"}) {
+    for (const auto& entry : fs::directory_iterator(engine.directory.path(dir))) {
+      EXPECT_NE(entry.path().extension(), ".$$$") << entry.path();
+    }
+  }
+}
+
+TEST(EditorSave, AsRootTheOldFileKeepsItsOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file away";
+  TestEngine engine;
+  engine.loadText("text");
+  const std::string path = engine.directory.path("TEXT.TXT");
+  ASSERT_EQ(::chown(path.c_str(), 4321, 8765), 0);
+  engine.run(R"("x" Ctrl-K "d")");
+  ASSERT_EQ(EditorSave(engine.control, false), kSaveDone);
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 8765u);
 }
 
 TEST(EditorSave, ReadOnlyFileOrMissingDirectoryCannotBeCreated) {
