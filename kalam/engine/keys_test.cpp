@@ -76,6 +76,49 @@ TEST(ReadCommand, MatchesSequencesOfTheTables) {
   }
 }
 
+// Every key of both shipped tables, typed from the keyboard as raw codes.
+TEST(ReadCommand, EveryShippedKeyRunsItsCommand) {
+  TestEngine engine;
+  engine.control.exitKeys = {0};  // F7 and F8 reach the engine
+  struct Case {
+    std::string_view keys;
+    int command;
+  } cases[] = {
+      {"Code-13", kNewLine},           {"Scan-75", kCharLeft},          {"Code-19", kCharLeft},
+      {"Scan-77", kCharRight},         {"Code-4", kCharRight},          {"Scan-115", kWordLeft},
+      {"Code-1", kWordLeft},           {"Scan-116", kWordRight},        {"Code-6", kWordRight},
+      {"Scan-72", kLineUp},            {"Code-5", kLineUp},             {"Scan-80", kLineDown},
+      {"Code-24", kLineDown},          {"Code-23", kScrollUp},          {"Code-26", kScrollDown},
+      {"Scan-73", kPageUp},            {"Code-18", kPageUp},            {"Scan-81", kPageDown},
+      {"Code-3", kPageDown},           {"Scan-71", kLineStartCommand},  {"Code-17 \"S\"", kLineStartCommand},
+      {"Scan-79", kLineEnd},           {"Code-17 \"D\"", kLineEnd},     {"Scan-119", kWindowTopCommand},
+      {"Code-17 \"E\"", kWindowTopCommand}, {"Scan-117", kWindowBottom}, {"Code-17 \"X\"", kWindowBottom},
+      {"Scan-132", kTextStart},        {"Code-17 \"R\"", kTextStart},   {"Scan-118", kTextEnd},
+      {"Code-17 \"C\"", kTextEnd},     {"Scan-18", kPreviousError},     {"Scan-45", kNextError},
+      {"Code-17 \"B\"", kGoBlockBegin}, {"Code-17 \"K\"", kGoBlockEnd}, {"Code-17 \"P\"", kLastPosition},
+      {"Code-17 \"0\"", kGoMarker0},   {"Code-17 \"1\"", kGoMarker1},   {"Code-17 \"2\"", kGoMarker2},
+      {"Code-17 \"3\"", kGoMarker3},   {"Scan-82", kToggleInsert},      {"Code-22", kToggleInsert},
+      {"Code-14", kInsertLine},        {"Code-25", kDeleteLine},        {"Code-17 \"Y\"", kDeleteLineEnd},
+      {"Code-20", kDeleteWord},        {"Scan-83", kDeleteChar},        {"Code-7", kDeleteChar},
+      {"Code-8", kDeleteLeftChar},     {"Code-127", kDeleteLeftChar},   {"Scan-65", kMarkBlockBegin},
+      {"Code-11 \"B\"", kMarkBlockBegin}, {"Scan-66", kMarkBlockEnd},   {"Code-11 \"K\"", kMarkBlockEnd},
+      {"Code-11 \"T\"", kMarkWord},    {"Code-11 \"H\"", kToggleBlock}, {"Code-11 \"0\"", kSetMarker0},
+      {"Code-11 \"1\"", kSetMarker1},  {"Code-11 \"2\"", kSetMarker2},  {"Code-11 \"3\"", kSetMarker3},
+      {"Code-11 \"C\"", kCopyBlock},   {"Code-11 \"V\"", kMoveBlock},   {"Code-11 \"Y\"", kDeleteBlock},
+      {"Code-11 \"R\"", kReadBlock},   {"Code-11 \"W\"", kWriteBlock},  {"Code-11 \"P\"", kPrintBlock},
+      {"Code-11 \"D\"", kEndEdit},     {"Code-9", kTabKey},             {"Code-17 \"I\"", kToggleIndent},
+      {"Code-15 \"T\"", kToggleTabMode}, {"Code-17 \"L\"", kRestoreLine}, {"Code-17 \"F\"", kFind},
+      {"Code-17 \"A\"", kFindReplace}, {"Code-12", kRepeatFind},        {"Code-16", kLiteralChar},
+  };
+  for (const Case& c : cases) {
+    pc::testing::ScriptRun keys(std::string(c.keys) + " \"x\"");
+    CommandRead read = ReadCommand(engine.state());
+    EXPECT_EQ(read.kind, CommandRead::kCommand) << c.keys;
+    EXPECT_EQ(read.command, c.command) << c.keys;
+    EXPECT_EQ(ReadCommand(engine.state()).character, 'x') << c.keys;  // the whole key was taken
+  }
+}
+
 TEST(ReadCommand, ExtendedKeysAndExitKeysFromTheKeyboard) {
   TestEngine engine;
   EditorWorkArea& state = engine.state();
