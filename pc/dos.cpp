@@ -12,14 +12,10 @@
 #include <climits>
 #include <cstdlib>
 
+#include "names.h"
+
 namespace pc::dos {
 namespace {
-
-bool sameNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 Error fromErrno(int e) {
   switch (e) {
@@ -45,16 +41,8 @@ std::string matchComponent(const std::string& dir, const std::string& component)
   for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   std::string folded = dir == "/" ? "/" + lower : dir + "/" + lower;
   if (lower != component && lstat(folded.c_str(), &st) == 0) return lower;
-  DIR* d = opendir(dir.c_str());
-  if (d == nullptr) return component;
-  std::vector<std::string> matches;
-  while (dirent* e = readdir(d)) {
-    if (sameNoCase(e->d_name, component)) matches.emplace_back(e->d_name);
-  }
-  closedir(d);
-  if (matches.empty()) return component;
-  std::sort(matches.begin(), matches.end());
-  return matches.front();
+  auto matches = detail::entriesNamedNoCase(dir, component);
+  return matches.empty() ? component : matches.front();
 }
 
 std::string workingDirectory() {

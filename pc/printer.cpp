@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dos.h"
+#include "names.h"
 #include "program.h"
 
 namespace pc {
@@ -19,21 +20,6 @@ namespace {
 std::string target() {
   if (auto lpt = dos::environment("LPT1")) return *lpt;
   return findProgram("lp").empty() ? std::string() : std::string("|lp");
-}
-
-std::vector<std::string> words(std::string_view line) {
-  std::vector<std::string> out;
-  std::string w;
-  for (char c : line) {
-    if (c == ' ' || c == '\t') {
-      if (!w.empty()) out.push_back(w);
-      w.clear();
-    } else {
-      w += c;
-    }
-  }
-  if (!w.empty()) out.push_back(w);
-  return out;
 }
 
 int openPath(const std::string& path) {
@@ -46,7 +32,7 @@ bool Printer::ready() {
   std::string t = target();
   if (t.empty()) return false;
   if (t[0] == '|') {
-    auto w = words(t.substr(1));
+    auto w = detail::splitAtBlanks(t.substr(1));
     return !w.empty() && !findProgram(w.front()).empty();
   }
   int fd = openPath(t);
@@ -62,7 +48,7 @@ Printer::Printer() {
     fd_ = openPath(t);
     return;
   }
-  auto w = words(t.substr(1));
+  auto w = detail::splitAtBlanks(t.substr(1));
   std::string path = w.empty() ? std::string() : findProgram(w.front());
   int pipefd[2];
   if (path.empty() || pipe2(pipefd, O_CLOEXEC) != 0) return;

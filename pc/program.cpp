@@ -1,14 +1,11 @@
 #include "program.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -17,6 +14,7 @@
 #include "console.h"
 #include "dos.h"
 #include "machine_marker.h"
+#include "names.h"
 
 namespace pc {
 namespace {
@@ -26,26 +24,14 @@ bool isExecutableFile(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
-bool sameNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 // The executable named name in dir: the exact name first, else ignoring case.
 std::string findIn(const std::string& dir, std::string_view name) {
   std::string exact = dir + "/" + std::string(name);
   if (isExecutableFile(exact)) return exact;
-  DIR* d = opendir(dir.c_str());
-  if (d == nullptr) return "";
-  std::vector<std::string> found;
-  while (dirent* e = readdir(d)) {
-    if (sameNoCase(e->d_name, name) && isExecutableFile(dir + "/" + e->d_name)) found.push_back(dir + "/" + e->d_name);
+  for (const auto& entry : detail::entriesNamedNoCase(dir, name)) {
+    if (isExecutableFile(dir + "/" + entry)) return dir + "/" + entry;
   }
-  closedir(d);
-  if (found.empty()) return "";
-  std::sort(found.begin(), found.end());
-  return found.front();
+  return "";
 }
 
 // Does the program attach to our machine? Every program built on pc/ carries
@@ -63,21 +49,6 @@ bool attachesToMachine(const std::string& path) {
     if (window.find(marker) != std::string::npos) return true;
     window.erase(0, window.size() > marker.size() ? window.size() - marker.size() : 0);
   }
-}
-
-std::vector<std::string> splitAtBlanks(std::string_view line) {
-  std::vector<std::string> words;
-  std::string word;
-  for (char c : line) {
-    if (c == ' ' || c == '\t') {
-      if (!word.empty()) words.push_back(std::move(word));
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
-  if (!word.empty()) words.push_back(std::move(word));
-  return words;
 }
 
 int dosErrorFor(int e) {
@@ -187,7 +158,7 @@ RunResult runProgram(const std::string& path, const std::vector<std::string>& ar
 }
 
 RunResult runCommandLine(std::string_view commandLine) {
-  auto words = splitAtBlanks(commandLine);
+  auto words = detail::splitAtBlanks(commandLine);
   RunResult result;
   if (words.empty()) {
     result.dosError = dos::kFileNotFound;
