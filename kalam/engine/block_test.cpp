@@ -2,13 +2,12 @@
 // through EditorRun with key scripts.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <string>
 
 #include "kalam/engine/engine_test_support.h"
+#include "pc/testing/file_size_limit.h"
 
 namespace kalam {
 namespace {
@@ -147,16 +146,11 @@ TEST(BlockTest, DiskFullRemovesThePartlyWrittenFile) {
   std::string text;
   for (int line = 0; line < 300; ++line) text += std::string(98, 'x') + "\r\n";
   engine.loadText(text);
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  ::getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit limited = saved;
-  limited.rlim_cur = 20000;
-  ::setrlimit(RLIMIT_FSIZE, &limited);
-  const auto outcome = engine.run(
-      R"(Ctrl-K "b" Ctrl-PgDn Ctrl-K "k" Ctrl-K "w" "big" Enter snap Esc)" + kEndEdit);
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, SIG_DFL);
+  TestEngine::Outcome outcome;
+  {
+    pc::testing::FileSizeLimit limit(20000);
+    outcome = engine.run(R"(Ctrl-K "b" Ctrl-PgDn Ctrl-K "k" Ctrl-K "w" "big" Enter snap Esc)" + kEndEdit);
+  }
   EXPECT_TRUE(Shows(outcome, "Disk full. Press <ESC>"));
   EXPECT_FALSE(engine.directory.exists("BIG.BAT"));
   EXPECT_EQ(engine.text(), text);

@@ -1,8 +1,6 @@
 // Loading and saving files, file names and backups.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +9,7 @@
 #include "kalam/engine/editor.h"
 #include "kalam/engine/engine_test_support.h"
 #include "kalam/engine/file_names.h"
+#include "pc/testing/file_size_limit.h"
 
 namespace kalam {
 namespace {
@@ -153,15 +152,11 @@ TEST(EditorSave, FailingHalfWayLeavesTheOldFile) {
   const std::string old(300, 'o');
   engine.directory.write("TEXT.TXT", old);
 
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = 1000;
-  auto previous = ::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  int result = EditorSave(engine.control, false);
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::signal(SIGXFSZ, previous);
+  int result = 0;
+  {
+    pc::testing::FileSizeLimit limit(1000);
+    result = EditorSave(engine.control, false);
+  }
 
   EXPECT_EQ(result, kSaveShortWrite);
   EXPECT_EQ(engine.directory.read("TEXT.TXT"), old);
