@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "pc/scan_codes.h"
+
 namespace lectern {
 
 enum class DisplayKind : uint8_t { kMonochrome = 1, kColour = 2, kEgaVga = 3 };
@@ -24,19 +26,19 @@ constexpr uint8_t kTab = 9;
 constexpr uint8_t kBackspace = 8;
 constexpr uint8_t kSpace = 32;
 // Scan codes of extended keys, as matched after upper-casing.
-constexpr uint8_t kShiftTab = 0x0F;
+constexpr uint8_t kShiftTab = pc::scan::kTab;
 constexpr uint8_t kAltC = 0x2E;
-constexpr uint8_t kF10 = 0x44;
-constexpr uint8_t kHome = 0x47;
-constexpr uint8_t kUp = 0x48;
-constexpr uint8_t kPgUp = 0x49;
-constexpr uint8_t kLeft = 0x4B;
-constexpr uint8_t kRight = 0x4D;
-constexpr uint8_t kEnd = 0x4F;
-constexpr uint8_t kDown = 0x50;
-constexpr uint8_t kPgDn = 0x51;
-constexpr uint8_t kIns = 0x52;
-constexpr uint8_t kDel = 0x53;
+constexpr uint8_t kF10 = pc::scan::kF10;
+constexpr uint8_t kHome = pc::scan::kHome;
+constexpr uint8_t kUp = pc::scan::kUp;
+constexpr uint8_t kPgUp = pc::scan::kPgUp;
+constexpr uint8_t kLeft = pc::scan::kLeft;
+constexpr uint8_t kRight = pc::scan::kRight;
+constexpr uint8_t kEnd = pc::scan::kEnd;
+constexpr uint8_t kDown = pc::scan::kDown;
+constexpr uint8_t kPgDn = pc::scan::kPgDn;
+constexpr uint8_t kIns = pc::scan::kIns;
+constexpr uint8_t kDel = pc::scan::kDel;
 constexpr uint8_t kCtrlLeft = 0x53;   // 0x73 upper-cased, the same as Del
 constexpr uint8_t kCtrlRight = 0x54;  // 0x74 upper-cased, the same as Shift+F1
 constexpr uint8_t kCtrlPgDn = 0x56;   // 0x76 upper-cased

@@ -3,24 +3,14 @@
 #include <algorithm>
 
 #include "pc/keyboard.h"
+#include "pc/scan_codes.h"
 #include "pc/video.h"
 #include "screen.h"
 
 namespace verscan {
 namespace {
 
-namespace scan {
-constexpr uint8_t kTab = 0x0F;
-constexpr uint8_t kBackspace = 0x0E;
-constexpr uint8_t kUp = 0x48;
-constexpr uint8_t kDown = 0x50;
-constexpr uint8_t kLeft = 0x4B;
-constexpr uint8_t kRight = 0x4D;
-constexpr uint8_t kHome = 0x47;
-constexpr uint8_t kEnd = 0x4F;
-constexpr uint8_t kIns = 0x52;
-constexpr uint8_t kDel = 0x53;
-}  // namespace scan
+namespace scan = pc::scan;
 
 // Where the user is in the form and how typing acts.
 class FormCursor {
