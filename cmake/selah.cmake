@@ -6,9 +6,7 @@ function(selah_program name)
   add_executable(${name} ${P_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${P_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SELAH_PACKAGE_DIR})
-  # The programs start each other often; without the C++ runtime to bind at
-  # every start they come up about a millisecond sooner.
-  if(NOT SELAH_SANITIZE AND NOT SELAH_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  if(SELAH_STATIC_RUNTIME)
     target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
 endfunction()
