@@ -66,6 +66,7 @@ class Parser {
     std::vector<Key>* group = nullptr;
     ScriptStep groupStep;
     while (skipSpace()) {
+      if (group && groupStep.snapWhenTaken && text_[pos_] != ']') return fail(text_.substr(pos_, 20), "snap ends a group");
       if (text_[pos_] == '"') {
         std::vector<Key> keys;
         if (!quoted(keys)) return false;
@@ -87,6 +88,11 @@ class Parser {
       }
       if (auto key = keyToken(token)) {
         add(group, *key);
+        continue;
+      }
+      if (group && equalsNoCase(token, "snap")) {
+        if (groupStep.keys.empty()) return fail(token, "a group's snap follows its keys");
+        groupStep.snapWhenTaken = true;
         continue;
       }
       if (group) return fail(token, "only keys can be typed at once");

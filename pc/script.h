@@ -18,6 +18,9 @@ struct ScriptStep {
   std::vector<Key> keys;  // kKeys: one key, or a group typed at once
   uint8_t locks = 0;      // kLocks
   MouseEvent mouse = MouseEvent::kUp;
+  // A group that ends in snap: the snapshot is taken once the program has
+  // taken the group's keys and looks for another, even while it works.
+  bool snapWhenTaken = false;
 };
 
 struct Script {

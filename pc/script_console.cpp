@@ -25,6 +25,7 @@ class ScriptConsole : public Console {
 
   void idle() override {
     if (!keyboard().empty()) return;
+    takeSnapWhenTaken();
     auto& s = state();
     // A child already used up the script: end without another snapshot.
     if (s.scriptExhausted) end();
@@ -40,6 +41,7 @@ class ScriptConsole : public Console {
           break;
         case ScriptStep::Kind::kKeys:
           for (Key k : step.keys) keyboard().push(k);
+          snapWhenTaken_ = step.snapWhenTaken;
           return;
         case ScriptStep::Kind::kMouse:
           applyMouse(step.mouse);
@@ -50,6 +52,9 @@ class ScriptConsole : public Console {
     s.scriptExhausted = 1;
     end();
   }
+
+  // Reached from Keyboard::ready() only with the buffer empty.
+  void poll() override { takeSnapWhenTaken(); }
 
   void delay(int ms) override {
     if (ms > 0) state().virtualTicks += static_cast<uint64_t>(ms);
@@ -80,6 +85,12 @@ class ScriptConsole : public Console {
     ::close(fd);
   }
 
+  void takeSnapWhenTaken() {
+    if (!snapWhenTaken_) return;
+    snapWhenTaken_ = false;
+    snap();
+  }
+
   // A move of two cells is more than the driver's slack, so it counts.
   static void applyMouse(MouseEvent e) {
     switch (e) {
@@ -102,6 +113,7 @@ class ScriptConsole : public Console {
   }
 
   ScriptSettings settings_;
+  bool snapWhenTaken_ = false;
 };
 
 // A directory or an unreadable file is no script.

@@ -40,6 +40,30 @@ TEST(ScriptRun, GroupsAreTypeAhead) {
   EXPECT_EQ(pc::keyboard().read(), (pc::Key{27, 0x01}));
 }
 
+// A busy screen is seen: the group's snapshot waits until the program has
+// taken the keys and looks for another while it works.
+TEST(ScriptRun, GroupEndingInSnapShowsTheScreenOnceItsKeysAreTaken) {
+  pc::testing::ScriptRun run(R"([ "a" snap ] Esc)");
+  pc::idle();
+  writeText(1, 1, "SEEN", 0x07);
+  EXPECT_TRUE(pc::keyboard().ready());
+  EXPECT_EQ(pc::keyboard().read(), (pc::Key{'a', 0x1E}));
+  EXPECT_TRUE(run.snapshots().empty());
+  writeText(1, 1, "BUSY", 0x07);
+  EXPECT_FALSE(pc::keyboard().ready());
+  writeText(1, 1, "LATE", 0x07);
+  EXPECT_FALSE(pc::keyboard().ready());
+  ASSERT_EQ(run.snapshots().size(), 1u);
+  EXPECT_EQ(run.snapshots()[0].text(1, 1, 4), "BUSY");
+  EXPECT_EQ(pc::keyboard().read(), (pc::Key{27, 0x01}));
+}
+
+TEST(ScriptRun, SnapOnlyEndsAGroupOfKeys) {
+  for (const char* script : {R"([ "a" snap "b" ])", "[ Enter snap Tab ]", "[ snap ]", "[ Enter snap snap ]"}) {
+    EXPECT_THROW(pc::testing::ScriptRun run(script), std::invalid_argument) << script;
+  }
+}
+
 TEST(ScriptRun, HeaderShowsCursorAndBeeps) {
   pc::testing::ScriptRun run("snap", {25, 3, "VERSCAN"});
   pc::video().setCursor(58, 19);

@@ -28,7 +28,10 @@ void ShowChapterLabel(std::string_view label) { ShowText(6, 6, label); }
 
 void ShowCountersBox(const VerscanState& state) {
   ScreenForm form;
+  // Blank inside: after a pause the question stands where the box goes.
   form.box(12, 9, 15, 72)
+      .blanks(13, 10, 62)
+      .blanks(14, 10, 62)
       .text(13, 12, "Books searched so far...")
       .text(13, 46, "Hit SpaceBar to STOP")
       .text(14, 12, "Books left to search....")

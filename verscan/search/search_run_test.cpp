@@ -151,6 +151,21 @@ TEST_F(SearchRun, PauseShowsTheProgressScreenAndEnterGoesOn) {
   EXPECT_EQ(pause.text(24, 61, 61), "┘");
 }
 
+// After the pause the counters box comes back whole: nothing of the
+// question shows through it while the book is read on.
+TEST_F(SearchRun, AfterAPauseTheCountersBoxIsShownAgainOnABlankInside) {
+  Prepare("01,02", {"KING", "LORD", ""});
+  ScriptRun script = Script("[ Enter snap ]");
+  bool shown = false;
+  ASSERT_TRUE(Run(script, shown, {{'x', 0x2D}}));
+  EXPECT_EQ(ReadFile("KING-001.TXS"), KingLordResult(true));
+  const pc::testing::Snapshot& after = script.snapshots().at(0);
+  EXPECT_EQ(after.text(12, 9, 10), "┌─");
+  EXPECT_EQ(after.text(13, 9, 72), "│  Books searched so far...  0       Hit SpaceBar to STOP      │");
+  EXPECT_EQ(after.text(14, 9, 72), "│  Books left to search....  2       the search procedure!     │");
+  EXPECT_EQ(after.text(17, 24, 46), "MATCHED ENTRIES:       ");
+}
+
 TEST(ProgressScreen, CountersAndMatchCount) {
   ScriptRun script = Script("");
   VerscanState state;
