@@ -1,18 +1,18 @@
 // Writing the block to a file and reading a file in as the block.
 
+#include "kalam/engine/commands.h"
+
 #include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
 
-#include "kalam/engine/block_commands.h"
-#include "kalam/engine/block_insertion.h"
 #include "kalam/engine/display.h"
 #include "kalam/engine/engine_state.h"
-#include "kalam/engine/file_names.h"
+#include "kalam/engine/files.h"
+#include "kalam/engine/line.h"
 #include "kalam/engine/prompts.h"
-#include "kalam/engine/text_edit.h"
-#include "kalam/engine/typing_remove.h"
+#include "kalam/engine/text.h"
 #include "pc/dos.h"
 
 namespace kalam {
@@ -26,10 +26,10 @@ constexpr long kReadReserve = 500;  // bytes a block read leaves free
 std::optional<std::string> AskFileName(EditorWorkArea& state, std::string_view prompt) {
   MessageLine(state);
   OutputText(state, prompt);
-  PromptInput(state, state.blockFileName);
-  if (state.blockFileName.length == 0) return std::nullopt;
+  PromptInput(state, state.prompts.blockFileName);
+  if (state.prompts.blockFileName.length == 0) return std::nullopt;
   NormalisedName normalised =
-      NormaliseFileName(state.blockFileName.view(), state.setup.defaultExtension);
+      NormaliseFileName(state.prompts.blockFileName.view(), state.setup.defaultExtension);
   if (!normalised.usable) return std::nullopt;
   return normalised.name;
 }
@@ -71,9 +71,10 @@ long ReadInto(pc::dos::File& file, uint8_t* at, unsigned room) {
 
 void WriteBlock(EditorWorkArea& state) {
   StoreLine(state);
-  if (!state.blockShown() || state.position(kBlockBegin) >= state.position(kBlockEnd)) return;
+  if (!state.blockShown() || state.text.position(kBlockBegin) >= state.text.position(kBlockEnd))
+    return;
   StoreLine(state, true);
-  state.lineLoaded = false;
+  state.line.loaded = false;
   LoadLine(state);
   for (;;) {
     const auto name = AskFileName(state, "Write block to file");
@@ -84,8 +85,8 @@ void WriteBlock(EditorWorkArea& state) {
       ShowAndWait(state, "Unable to create " + *name);
       continue;
     }
-    const unsigned begin = state.position(kBlockBegin);
-    if (!WriteBlockFile(file, state.text + begin, state.position(kBlockEnd) - begin)) {
+    const unsigned begin = state.text.position(kBlockBegin);
+    if (!WriteBlockFile(file, state.text.bytes + begin, state.text.position(kBlockEnd) - begin)) {
       // Only a file of our own making goes; a device named here stays.
       if (pc::dos::isFile(*name)) pc::dos::remove(*name);
       ShowAndWait(state, "Disk full");
@@ -106,16 +107,16 @@ void ReadBlock(EditorWorkArea& state) {
     ShowAndWait(state, "File " + name + " not found");
   }
   state.setModified();
-  const unsigned p = PaddedInsertionPoint(state);
-  const long free = FreeBytes(state);
+  const unsigned p = InsertionPoint(state);
+  const long free = FreeBytes(state.text);
   if (free <= kReadReserve) {
     RedrawWindow(state);
     AbandonWithMessage(state, "ERROR: Out of space");
   }
   const auto gap = static_cast<unsigned>(free - kReadReserve);
   InsertBytes(state, p, gap);
-  state.lineLoaded = false;
-  const long got = ReadInto(file, state.text + p, gap);
+  state.line.loaded = false;
+  const long got = ReadInto(file, state.text.bytes + p, gap);
   file.close();
   if (got < 0) {
     RemoveText(state, p, gap);
@@ -125,14 +126,14 @@ void ReadBlock(EditorWorkArea& state) {
     RemoveText(state, p, gap);
     AbandonWithMessage(state, "ERROR: Out of space");
   }
-  const uint8_t* data = state.text + p;
+  const uint8_t* data = state.text.bytes + p;
   const auto length = static_cast<unsigned>(std::find(data, data + got, kCtrlZ) - data);
   RemoveText(state, p + length, gap - length);
-  state.position(kBlockBegin) = p;
-  state.position(kBlockEnd) = p + length;
+  state.text.position(kBlockBegin) = p;
+  state.text.position(kBlockEnd) = p + length;
   state.options |= kOptionBlockShown;
   LoadLine(state);
-  MarkAllRows(state);
+  MarkAllRows(state.window);
 }
 
 }  // namespace kalam

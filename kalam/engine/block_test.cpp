@@ -206,7 +206,7 @@ TEST(BlockTest, MarkerOnALineJustTyped) {
   TestEngine engine;
   engine.loadText("");
   engine.run(R"("abcdefghij" Ctrl-K "0")" + kEndEdit);
-  EXPECT_EQ(engine.state().position(kMarker0), 10u);
+  EXPECT_EQ(engine.state().text.position(kMarker0), 10u);
   engine.run(R"(Home "12" Ctrl-Q "0" "X")" + kEndEdit);
   EXPECT_EQ(engine.text(), "12abcdefghijX");
 }

@@ -8,6 +8,7 @@
 namespace kalam {
 
 struct EditorWorkArea;
+struct WindowPart;
 
 // Chooses video mode and attribute set from the setup (at create).
 void ChooseScreen(EditorWorkArea& state);
@@ -19,10 +20,10 @@ void BeginWindow(EditorWorkArea& state);
 void EndWindow(EditorWorkArea& state);
 
 // Rows from `row` to H are out of date.
-void MarkRowsFrom(EditorWorkArea& state, int row);
-void MarkAllRows(EditorWorkArea& state);
+void MarkRowsFrom(WindowPart& window, int row);
+void MarkAllRows(WindowPart& window);
 // The fixed words of the status line are redrawn at the next update.
-void MarkStatusLine(EditorWorkArea& state);
+void MarkStatusLine(WindowPart& window);
 
 // Draws text row `row` (1 to H) from the text line at lineStart.
 void DrawTextRow(EditorWorkArea& state, int row, unsigned lineStart);
@@ -36,6 +37,15 @@ void RedrawWindow(EditorWorkArea& state);
 // date. Down: the vacated rows are left blank for the caller to draw.
 void ScrollRowsUp(EditorWorkArea& state, int fromRow, int lines);
 void ScrollRowsDown(EditorWorkArea& state, int fromRow, int lines);
+// Showing edits: at once when the user waits for it; while keys are waiting
+// (type-ahead) the rows are only marked, and one redraw shows them later.
+// The cursor row, from the LineBuffer:
+void ShowCursorRow(EditorWorkArea& state);
+// The rows from fromRow down move by one line (a line went in or out above
+// them): a BIOS scroll, after which the caller draws what it uncovered.
+// False when the rows were only marked for the next redraw.
+bool ShiftRowsDown(EditorWorkArea& state, int fromRow);
+bool ShiftRowsUp(EditorWorkArea& state, int fromRow);
 // Puts the screen cursor at the cursor row and column.
 void PlaceScreenCursor(EditorWorkArea& state);
 

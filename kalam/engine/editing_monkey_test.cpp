@@ -92,7 +92,7 @@ void ExpectInsideTheText(TestEngine& engine) {
   EXPECT_LE(control.blockEnd, control.textLength);
   EXPECT_LE(control.cursorOffset, control.textLength);
   for (int marker = 0; marker < 4; ++marker) {
-    EXPECT_LE(engine.state().position(static_cast<MovingPosition>(kMarker0 + marker)),
+    EXPECT_LE(engine.state().text.position(static_cast<MovingPosition>(kMarker0 + marker)),
               control.textLength);
   }
 }
@@ -104,7 +104,7 @@ std::string RowFromText(const EditorControl& control, const EditorWorkArea& stat
   std::string row;
   int column = 0;
   const auto put = [&](uint8_t shown) {
-    if (column++ >= state.horizontalOffset) row += static_cast<char>(shown);
+    if (column++ >= state.window.horizontalOffset) row += static_cast<char>(shown);
   };
   for (unsigned p = lineStart; p < control.textLength; ++p) {
     const uint8_t c = control.text[p];
@@ -115,7 +115,7 @@ std::string RowFromText(const EditorControl& control, const EditorWorkArea& stat
       put(c == 255 ? 1 : c < 32 ? static_cast<uint8_t>(c + 64) : c);
     }
   }
-  row.resize(static_cast<std::size_t>(state.width + 1), ' ');
+  row.resize(static_cast<std::size_t>(state.window.width + 1), ' ');
   return row;
 }
 
@@ -125,16 +125,18 @@ void ExpectWindowShowsText(TestEngine& engine) {
   const EditorControl& control = engine.control;
   const EditorWorkArea& state = engine.state();
   const uint8_t* video = pc::video().memory();
-  unsigned line = state.position(kWindowTop);
+  unsigned line = state.text.position(kWindowTop);
   bool pastTheEnd = false;
-  for (int row = 1; row <= state.height; ++row) {
+  for (int row = 1; row <= state.window.height; ++row) {
     const std::string expected =
-        pastTheEnd ? std::string(static_cast<std::size_t>(state.width + 1), ' ')
+        pastTheEnd ? std::string(static_cast<std::size_t>(state.window.width + 1), ' ')
                    : RowFromText(control, state, line);
     std::string shown;
-    const uint8_t* cell = video + (state.windowTop + row) * pc::Video::kRowBytes + state.windowLeft * 2;
-    for (int column = 0; column <= state.width; ++column) shown += static_cast<char>(cell[2 * column]);
-    if (row != state.cursorRow) {
+    const uint8_t* cell =
+        video + (state.window.top + row) * pc::Video::kRowBytes + state.window.left * 2;
+    for (int column = 0; column <= state.window.width; ++column)
+      shown += static_cast<char>(cell[2 * column]);
+    if (row != state.window.cursorRow) {
       ASSERT_EQ(shown, expected) << "row " << row;
     }
     const uint8_t* lf = static_cast<const uint8_t*>(
@@ -148,7 +150,7 @@ void ExpectWindowShowsText(TestEngine& engine) {
 // becomes two lines only when it is stored, after its row was drawn.
 bool WindowSettled(const EditorWorkArea& state, const std::string& hostKeys,
                    const std::string& script) {
-  return pc::keyboard().empty() && state.pendingKeys[0] == 0 && !state.scanHeld &&
+  return pc::keyboard().empty() && state.keys.pending[0] == 0 && !state.keys.scanHeld &&
          hostKeys.find('\x10') == std::string::npos && script.find("Code-16 ") == std::string::npos;
 }
 

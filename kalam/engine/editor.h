@@ -102,6 +102,11 @@ struct WorkAreaRelease {
 // start. The host fills `setup` (its screen attributes above all) before
 // EditorCreate; the engine keeps everything else current between runs.
 struct EditorControl {
+  EditorControl() = default;
+  // The work area points back at this record, so it stays where it was made.
+  EditorControl(const EditorControl&) = delete;
+  EditorControl& operator=(const EditorControl&) = delete;
+
   uint8_t windowLeft = 0;  // 0-based corners; the top row is the status line
   uint8_t windowTop = 0;
   uint8_t windowRight = 0;

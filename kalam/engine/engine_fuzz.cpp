@@ -55,11 +55,11 @@ std::string ExpectedRow(const kalam::EditorWorkArea& state, const std::string& l
     int width = c == '\t' ? 8 - column % 8 : 1;
     char shown = c == '\t' ? ' ' : c == 255 ? '\x01' : c < 32 ? static_cast<char>(c + 64) : c;
     for (int i = 0; i < width; ++i, ++column) {
-      if (column >= state.horizontalOffset) row += shown;
+      if (column >= state.window.horizontalOffset) row += shown;
     }
   }
-  row.resize(static_cast<std::size_t>(state.width) + 1, ' ');
-  return row.substr(0, static_cast<std::size_t>(state.width) + 1);
+  row.resize(static_cast<std::size_t>(state.window.width) + 1, ' ');
+  return row.substr(0, static_cast<std::size_t>(state.window.width) + 1);
 }
 
 // After a run that ended by itself every row shows the text. When the
@@ -71,9 +71,9 @@ void CheckWindow(const TestEngine& engine, kalam::EditorWorkArea& state) {
                     return c == '\r' || c == '\n';
                   }) != cells.begin() + kalam::kLineColumns;
   std::string text = engine.text() + "\r";
-  std::size_t line = std::min<std::size_t>(state.position(kalam::kWindowTop), text.size());
-  for (int row = 1; row <= state.height; ++row) {
-    bool cursorLine = line == state.lineStart();
+  std::size_t line = std::min<std::size_t>(state.text.position(kalam::kWindowTop), text.size());
+  for (int row = 1; row <= state.window.height; ++row) {
+    bool cursorLine = line == state.text.lineStart();
     if (cursorLine && lineEnds) return;
     std::string content;
     if (line <= text.size()) {
@@ -82,9 +82,9 @@ void CheckWindow(const TestEngine& engine, kalam::EditorWorkArea& state) {
       line = lf == std::string::npos ? text.size() + 1 : lf + 1;
     }
     std::string shown;
-    for (int column = 0; column <= state.width; ++column) {
-      shown += static_cast<char>(pc::video().character(state.windowLeft + column + 1,
-                                                        state.windowTop + row + 1));
+    for (int column = 0; column <= state.window.width; ++column) {
+      shown += static_cast<char>(
+          pc::video().character(state.window.left + column + 1, state.window.top + row + 1));
     }
     if (shown != ExpectedRow(state, content)) std::abort();
   }

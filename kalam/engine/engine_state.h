@@ -1,8 +1,10 @@
 #pragma once
-// The engine's state during and between runs (the EditorWorkArea). Text
-// positions are offsets from the text start. During a run the text ends with
-// the CR the run appended (counted in `end`) and text[end] is the LF
-// sentinel, so every line ends with a CR and the last LF lies past the end.
+// The engine's state during and between runs (the EditorWorkArea), in the
+// parts its functions work on: the text, the current line, the keys, the
+// window, the prompt records and the find state. Text positions are
+// offsets from the text start. During a run the text ends with the CR the
+// run appended (counted in `end`) and bytes[end] is the LF sentinel, so
+// every line ends with a CR and the last LF lies past the end.
 
 #include <array>
 #include <cstdint>
@@ -11,8 +13,7 @@
 
 #include "kalam/engine/editor.h"
 #include "kalam/engine/installation.h"
-#include "kalam/engine/line_buffer.h"
-#include "kalam/engine/prompt_record.h"
+#include "kalam/engine/line.h"
 
 namespace kalam {
 
@@ -40,57 +41,41 @@ struct RunEnded {
   int result;
 };
 
-struct ScreenRect {
-  int left = 0, top = 0, right = 79, bottom = 23;  // 0-based, inclusive
-};
-
-struct EditorWorkArea {
-  EditorControl* control = nullptr;  // the host's record
-  uint16_t size = 0;                 // work-area size
+struct TextPart {
+  uint16_t size = 0;  // work-area size
   uint16_t capacity = 0;
-  std::unique_ptr<uint8_t[]> textBytes;  // capacity + 2 bytes
-  uint8_t* text = nullptr;
+  std::unique_ptr<uint8_t[]> storage;  // capacity + 2 bytes
+  uint8_t* bytes = nullptr;
   unsigned end = 0;  // text length (during a run: through the appended CR)
-  uint16_t options = 0;
-  uint16_t flags = 0;
-  EngineSetup setup;
-  std::array<char, 72> fileName{};
-  std::array<uint8_t, 256> pendingKeys{};
-  std::array<uint8_t, 8> emptyErrorList{};
   std::array<unsigned, kMovingPositions> positions{};
 
-  // The current line.
-  LineBuffer line;
-  bool lineLoaded = false;
-  unsigned loadedBytes = 0;  // bytes the line held in the text, through its CR
-  int column = 0;            // cursor column in the LineBuffer (0 to 248)
-  int previousColumn = 0;    // columns of the position history
-  int earlierColumn = 0;
+  unsigned& position(MovingPosition which) { return positions[which]; }
+  unsigned position(MovingPosition which) const { return positions[which]; }
+  unsigned& lineStart() { return positions[kLineStart]; }
+  unsigned lineStart() const { return positions[kLineStart]; }
+};
 
-  // Keys.
-  int lastLockState = -1;   // -1: the next check reports the lock state
-  uint8_t heldScan = 0;     // second byte of an extended key still to read
+struct KeyPart {
+  std::array<uint8_t, 256> pending{};  // PendingKeys, NUL-terminated
+  int lastLockState = -1;  // -1: the next check reports the lock state
+  uint8_t heldScan = 0;    // second byte of an extended key still to read
   bool scanHeld = false;
   std::array<uint8_t, 3> typed{};  // the keys of the command being read
   int typedCount = 0;
   bool typedShown = false;
-  bool messageWaiting = false;  // a message stays until the next key
-  long spaceWarning = -1;       // bytes left to warn of once the command is done
+};
 
-  // Prompt records, kept across runs.
-  PromptRecord findText{30};
-  PromptRecord replaceText{30};
-  PromptRecord findOptions{10};
-  PromptRecord blockFileName{64};
-  const uint8_t* delimiters = nullptr;  // current word delimiter set
+struct ScreenRect {
+  int left = 0, top = 0, right = 79, bottom = 23;  // 0-based, inclusive
+};
 
-  // Screen.
+struct WindowPart {
   uint8_t videoMode = 3;
   int rowBytes = 160;
   bool retraceWait = false;
   AttributeSet attributes;
-  int windowLeft = 0;    // screen column of the window's left edge (0-based)
-  int windowTop = 0;     // screen row of the status line (0-based)
+  int left = 0;          // screen column of the window's left edge (0-based)
+  int top = 0;           // screen row of the status line (0-based)
   int width = 79;        // columns 0 to width
   int height = 22;       // H: text rows 1 to H
   int cursorRow = 1;     // 1 to H - 1
@@ -98,7 +83,7 @@ struct EditorWorkArea {
   int firstDirtyRow = 1;  // height + 1: nothing to redraw
   bool statusDrawn = false;
   int shownColumn = -1;
-  long shownLine = -1;           // the line number written, -1: none
+  long shownLine = -1;            // the line number written, -1: none
   unsigned countedLineStart = 0;  // a line start whose number is known...
   long countedLine = 0;           // ...and that number; 0: not known
   bool screenOutput = true;
@@ -108,20 +93,55 @@ struct EditorWorkArea {
   int outputRow = 0;
   uint8_t outputAttribute = 0x07;
   std::array<uint8_t, 2 * 81> rowImage{};
+  bool messageWaiting = false;  // a message stays until the next key
+  long spaceWarning = -1;       // bytes left to warn of once the command is done
+};
 
-  // State of the find commands (kept across runs) lives below.
-  bool findReplaces = false;  // the last search was a FindReplace
+// One PromptInput record: the answer of a prompt, kept for the next time.
+struct PromptRecord {
+  explicit PromptRecord(int maximumLength) : maximum(maximumLength) {}
+  int maximum;
+  int length = 0;
+  std::array<uint8_t, 64> text{};
 
-  unsigned& position(MovingPosition which) { return positions[which]; }
-  unsigned position(MovingPosition which) const { return positions[which]; }
-  unsigned& lineStart() { return positions[kLineStart]; }
-  unsigned lineStart() const { return positions[kLineStart]; }
+  std::string_view view() const {
+    return {reinterpret_cast<const char*>(text.data()), static_cast<std::size_t>(length)};
+  }
+};
+
+// Kept across runs.
+struct PromptPart {
+  PromptRecord findText{30};
+  PromptRecord replaceText{30};
+  PromptRecord findOptions{10};
+  PromptRecord blockFileName{64};
+};
+
+// Kept across runs, for RepeatFind.
+struct FindPart {
+  bool replaces = false;  // the last search was a FindReplace
+};
+
+struct EditorWorkArea {
+  EditorControl* control = nullptr;  // the host's record
+  uint16_t options = 0;
+  uint16_t flags = 0;
+  EngineSetup setup;
+  std::array<char, 72> fileName{};
+  std::array<uint8_t, 8> emptyErrorList{};
+  const uint8_t* delimiters = nullptr;  // current word delimiter set
+
+  TextPart text;
+  LineBuffer line;  // the current line
+  KeyPart keys;
+  WindowPart window;
+  PromptPart prompts;
+  FindPart find;
+
   bool modified() const { return (flags & kFlagModified) != 0; }
   void setModified() { flags |= kFlagModified; }
   bool option(uint16_t bit) const { return (options & bit) != 0; }
   bool blockShown() const { return option(kOptionBlockShown); }
 };
-
-using EngineState = EditorWorkArea;
 
 }  // namespace kalam

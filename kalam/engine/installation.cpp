@@ -1,7 +1,10 @@
+// The shipped InstallationArea: the two key tables and the word delimiters.
+
 #include "kalam/engine/installation.h"
 
 #include <cstring>
 #include <initializer_list>
+
 
 namespace kalam {
 namespace {

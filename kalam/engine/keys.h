@@ -21,6 +21,9 @@ uint8_t ReadKey(EditorWorkArea& state);
 uint8_t ReadKeyboardKey(EditorWorkArea& state);
 // Waits until a key is waiting without taking it.
 void WaitForKey(EditorWorkArea& state);
+// Takes one whole key: an extended key's scan code goes with its 0, so that
+// it is not carried out later as a character of its own.
+uint8_t TakeWholeKey(EditorWorkArea& state);
 
 struct CommandRead {
   enum Kind { kNothing, kCharacter, kCommand } kind = kNothing;

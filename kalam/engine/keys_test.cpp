@@ -19,8 +19,8 @@ namespace {
 using testing::TestEngine;
 
 void Pend(EditorWorkArea& state, std::string_view keys) {
-  state.pendingKeys.fill(0);
-  std::memcpy(state.pendingKeys.data(), keys.data(), keys.size());
+  state.keys.pending.fill(0);
+  std::memcpy(state.keys.pending.data(), keys.data(), keys.size());
 }
 
 TEST(InstallationArea, ShippedLayout) {
@@ -72,7 +72,7 @@ TEST(ReadCommand, MatchesSequencesOfTheTables) {
     if (c.kind == CommandRead::kCommand) {
       EXPECT_EQ(read.command, c.command) << c.keys;
     }
-    EXPECT_EQ(state.pendingKeys[0], 'x') << c.keys;  // the whole sequence was taken
+    EXPECT_EQ(state.keys.pending[0], 'x') << c.keys;  // the whole sequence was taken
   }
 }
 
@@ -235,7 +235,7 @@ TEST_F(PromptTest, CtrlUInterruptsAndAnExitKeyEndsTheRun) {
   EXPECT_THROW(Answer("abc", "Ctrl-U Esc"), CommandAbandoned);
   EXPECT_EQ(Shown().substr(0, 15), "*** INTERRUPTED");
   EXPECT_THROW(Answer("abc", "F10"), RunEnded);
-  EXPECT_TRUE(engine_.state().screenOutput);
+  EXPECT_TRUE(engine_.state().window.screenOutput);
 }
 
 TEST(AskYesNo, TakesOnlyYOrN) {

@@ -1,13 +1,13 @@
 // The cursor-movement commands.
 
-#include "kalam/engine/movement.h"
+#include "kalam/engine/commands.h"
 
 #include <algorithm>
 
 #include "kalam/engine/display.h"
 #include "kalam/engine/engine_state.h"
-#include "kalam/engine/line_buffer.h"
-#include "kalam/engine/text_edit.h"
+#include "kalam/engine/line.h"
+#include "kalam/engine/text.h"
 
 namespace kalam {
 namespace {
@@ -24,12 +24,12 @@ void GoToLine(EditorWorkArea& state, unsigned lineStart) {
 // The first character that is not a delimiter in the lines after the
 // current one, or nothing.
 bool NextWordBelow(const EditorWorkArea& state, unsigned& found) {
-  unsigned line = state.lineStart();
-  while (!IsLastLine(state, line)) {
-    line = NextLineStart(state, line);
-    unsigned end = VisibleLineEnd(state, line);
+  unsigned line = state.text.lineStart();
+  while (!IsLastLine(state.text, line)) {
+    line = NextLineStart(state.text, line);
+    unsigned end = VisibleLineEnd(state.text, line);
     for (unsigned p = line; p < end; ++p) {
-      if (!IsDelimiter(state, state.text[p])) {
+      if (!IsDelimiter(state, state.text.bytes[p])) {
         found = p;
         return true;
       }
@@ -45,48 +45,48 @@ bool IsDelimiter(const EditorWorkArea& state, unsigned char byte) {
 }
 
 void EnterLine(EditorWorkArea& state, unsigned lineStart) {
-  state.lineStart() = lineStart;
+  state.text.lineStart() = lineStart;
   BringCursorIntoView(state);
   LoadLine(state);
   BringColumnIntoView(state);
 }
 
 void CharLeft(EditorWorkArea& state) {
-  if (state.column == 0) return;
-  --state.column;
-  while (state.column > 0 && state.line[state.column] == 0) --state.column;
+  if (state.line.column == 0) return;
+  --state.line.column;
+  while (state.line.column > 0 && state.line[state.line.column] == 0) --state.line.column;
   BringColumnIntoView(state);
 }
 
 void CharRight(EditorWorkArea& state) {
-  if (state.column >= kLastCursorColumn) return;
-  ++state.column;
+  if (state.line.column >= kLastCursorColumn) return;
+  ++state.line.column;
   BringColumnIntoView(state);
 }
 
 void WordLeft(EditorWorkArea& state) {
-  int c = state.column;
+  int c = state.line.column;
   while (c > 0 && IsDelimiter(state, state.line[c - 1])) --c;
   if (c == 0) {
-    if (state.lineStart() == 0) return;
+    if (state.text.lineStart() == 0) return;
     LeaveLine(state);
-    EnterLine(state, PreviousLineStart(state, state.lineStart()));
-    state.column = LineEndColumn(state);
+    EnterLine(state, PreviousLineStart(state.text, state.text.lineStart()));
+    state.line.column = LineEndColumn(state);
     BringColumnIntoView(state);
     return;
   }
   while (c > 0 && !IsDelimiter(state, state.line[c - 1])) --c;
-  state.column = c;
+  state.line.column = c;
   BringColumnIntoView(state);
 }
 
 void WordRight(EditorWorkArea& state) {
   const int length = state.line.length();
-  int c = state.column;
+  int c = state.line.column;
   if (c < length) {
     while (c < length && !IsDelimiter(state, state.line[c])) ++c;
     while (c < length && IsDelimiter(state, state.line[c])) ++c;
-    state.column = c;
+    state.line.column = c;
     BringColumnIntoView(state);
     return;
   }
@@ -97,113 +97,114 @@ void WordRight(EditorWorkArea& state) {
 }
 
 void LineUp(EditorWorkArea& state) {
-  if (state.lineStart() == 0) return;
+  if (state.text.lineStart() == 0) return;
   LeaveLine(state);
-  EnterLine(state, PreviousLineStart(state, state.lineStart()));
+  EnterLine(state, PreviousLineStart(state.text, state.text.lineStart()));
 }
 
 void LineDown(EditorWorkArea& state) {
-  if (IsLastLine(state, state.lineStart())) return;
+  if (IsLastLine(state.text, state.text.lineStart())) return;
   LeaveLine(state);
-  EnterLine(state, NextLineStart(state, state.lineStart()));
+  EnterLine(state, NextLineStart(state.text, state.text.lineStart()));
 }
 
 void ScrollUp(EditorWorkArea& state) {
-  unsigned& top = state.position(kWindowTop);
+  unsigned& top = state.text.position(kWindowTop);
   if (top == 0) return;
-  top = PreviousLineStart(state, top);
+  top = PreviousLineStart(state.text, top);
   ScrollRowsDown(state, 1, 1);
   DrawTextRow(state, 1, top);
-  if (state.cursorRow + 1 < state.height) {
-    ++state.cursorRow;
+  if (state.window.cursorRow + 1 < state.window.height) {
+    ++state.window.cursorRow;
     return;
   }
   // The cursor would stand on row H: it goes up with the window.
   LeaveLine(state);
-  state.lineStart() = PreviousLineStart(state, state.lineStart());
+  state.text.lineStart() = PreviousLineStart(state.text, state.text.lineStart());
   LoadLine(state);
   DrawCursorRow(state);
 }
 
 void ScrollDown(EditorWorkArea& state) {
-  unsigned& top = state.position(kWindowTop);
-  if (IsLastLine(state, top)) return;
-  top = NextLineStart(state, top);
+  unsigned& top = state.text.position(kWindowTop);
+  if (IsLastLine(state.text, top)) return;
+  top = NextLineStart(state.text, top);
   ScrollRowsUp(state, 1, 1);
-  if (state.cursorRow > 1) {
-    --state.cursorRow;
+  if (state.window.cursorRow > 1) {
+    --state.window.cursorRow;
     return;
   }
   LeaveLine(state);
-  state.lineStart() = top;
+  state.text.lineStart() = top;
   LoadLine(state);
   DrawCursorRow(state);
 }
 
 void PageUp(EditorWorkArea& state) {
   LeaveLine(state);
-  unsigned& top = state.position(kWindowTop);
-  for (int i = 0; i < state.height - 1; ++i) {
-    top = PreviousLineStart(state, top);
-    state.lineStart() = PreviousLineStart(state, state.lineStart());
+  unsigned& top = state.text.position(kWindowTop);
+  for (int i = 0; i < state.window.height - 1; ++i) {
+    top = PreviousLineStart(state.text, top);
+    state.text.lineStart() = PreviousLineStart(state.text, state.text.lineStart());
   }
-  MarkAllRows(state);
-  EnterLine(state, state.lineStart());
+  MarkAllRows(state.window);
+  EnterLine(state, state.text.lineStart());
 }
 
 void PageDown(EditorWorkArea& state) {
   LeaveLine(state);
-  unsigned& top = state.position(kWindowTop);
-  for (int i = 0; i < state.height - 1; ++i) {
-    if (!IsLastLine(state, top)) top = NextLineStart(state, top);
-    if (!IsLastLine(state, state.lineStart())) {
-      state.lineStart() = NextLineStart(state, state.lineStart());
+  unsigned& top = state.text.position(kWindowTop);
+  for (int i = 0; i < state.window.height - 1; ++i) {
+    if (!IsLastLine(state.text, top)) top = NextLineStart(state.text, top);
+    if (!IsLastLine(state.text, state.text.lineStart())) {
+      state.text.lineStart() = NextLineStart(state.text, state.text.lineStart());
     }
   }
-  MarkAllRows(state);
-  EnterLine(state, state.lineStart());
+  MarkAllRows(state.window);
+  EnterLine(state, state.text.lineStart());
 }
 
 void LineStart(EditorWorkArea& state) {
-  state.column = 0;
+  state.line.column = 0;
   BringColumnIntoView(state);
 }
 
 void LineEnd(EditorWorkArea& state) {
-  state.column = LineEndColumn(state);
+  state.line.column = LineEndColumn(state);
   BringColumnIntoView(state);
 }
 
-void WindowTop(EditorWorkArea& state) { GoToLine(state, state.position(kWindowTop)); }
+void WindowTop(EditorWorkArea& state) { GoToLine(state, state.text.position(kWindowTop)); }
 
 void WindowBottom(EditorWorkArea& state) {
   LeaveLine(state);
-  unsigned line = state.position(kWindowTop);
-  for (int row = 1; row < state.height - 1 && !IsLastLine(state, line); ++row) {
-    line = NextLineStart(state, line);
+  unsigned line = state.text.position(kWindowTop);
+  for (int row = 1; row < state.window.height - 1 && !IsLastLine(state.text, line); ++row) {
+    line = NextLineStart(state.text, line);
   }
   EnterLine(state, line);
 }
 
 void TextStart(EditorWorkArea& state) {
   LeaveLine(state);
-  if (state.position(kWindowTop) != 0) {
-    state.position(kWindowTop) = 0;
-    MarkAllRows(state);
+  if (state.text.position(kWindowTop) != 0) {
+    state.text.position(kWindowTop) = 0;
+    MarkAllRows(state.window);
   }
-  state.column = 0;
+  state.line.column = 0;
   EnterLine(state, 0);
 }
 
 void TextEnd(EditorWorkArea& state) {
   LeaveLine(state);
-  GoToTextPosition(state, state.end - 1);
+  GoToTextPosition(state, state.text.end - 1);
 }
 
 void LastPosition(EditorWorkArea& state) {
   LeaveLine(state);
-  unsigned line = LineStartOf(state, std::min(state.position(kEarlierLine), state.end));
-  state.column = std::clamp(state.earlierColumn, 0, kLastCursorColumn);
+  unsigned line =
+      LineStartOf(state.text, std::min(state.text.position(kEarlierLine), state.text.end));
+  state.line.column = std::clamp(state.line.earlierColumn, 0, kLastCursorColumn);
   EnterLine(state, line);
 }
 

@@ -110,7 +110,7 @@ TEST(Movement, CursorStopsAtColumn248) {
   std::string keys;
   for (int i = 0; i < 260; ++i) keys += "Right ";
   auto run = engine.run(keys + "snap Ctrl-K \"d\"");
-  EXPECT_EQ(engine.state().column, 248);
+  EXPECT_EQ(engine.state().line.column, 248);
   EXPECT_EQ(run.snapshots.at(0).text(2, 17, 23), "Col 249");
   EXPECT_EQ(engine.control.cursorOffset, 1);
 }

@@ -1,3 +1,6 @@
+// Questions on the status line: PromptInput, Ask Yes/No, Wait for Esc, and
+// the ^U interrupt.
+
 #include "kalam/engine/prompts.h"
 
 #include <algorithm>
@@ -71,13 +74,13 @@ class PromptEditor {
 
   // Nothing of the typed sequence shows while the prompt reads a command.
   CommandRead readQuietly() {
-    state_.screenOutput = false;
+    state_.window.screenOutput = false;
     try {
       CommandRead read = ReadCommand(state_);
-      state_.screenOutput = true;
+      state_.window.screenOutput = true;
       return read;
     } catch (...) {
-      state_.screenOutput = true;
+      state_.window.screenOutput = true;
       throw;
     }
   }

@@ -4,11 +4,10 @@
 
 #include <string_view>
 
-#include "kalam/engine/prompt_record.h"
-
 namespace kalam {
 
 struct EditorWorkArea;
+struct PromptRecord;
 
 // After the caller wrote the prompt word (MessageLine, OutputText): edits
 // record on the status line until Enter. ^U interrupts (throws

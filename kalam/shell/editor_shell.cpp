@@ -9,7 +9,7 @@
 #include "file_presence.h"
 #include "help_screens.h"
 #include "kalam/engine/editor.h"
-#include "kalam/engine/file_names.h"
+#include "kalam/engine/files.h"
 #include "line_input.h"
 #include "palette.h"
 #include "pc/keyboard.h"

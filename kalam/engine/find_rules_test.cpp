@@ -1,10 +1,9 @@
-#include "kalam/engine/find_compare.h"
+#include "kalam/engine/find.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "kalam/engine/find_options.h"
 
 namespace kalam {
 namespace {

@@ -1,4 +1,4 @@
-#include "kalam/engine/typing_columns.h"
+#include "kalam/engine/line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,9 @@
 #pragma once
-// The matching rules of the search commands: exact, ignoring case and
-// sound-alike comparisons, the whole-word test, and the scan for the next
-// match in a range of the text. Positions are offsets into the text.
+// The search commands' rules: exact, ignoring case and sound-alike
+// comparisons, the whole-word test, the scan for the next match in a range
+// of the text, and the option letters (W U N G B L S and a count), read from
+// left to right each time a search starts. Positions are offsets into the
+// text.
 
 #include <cstddef>
 #include <cstdint>
@@ -57,5 +59,25 @@ struct SearchArea {
 // position itself, backward from the byte before it.
 std::optional<Match> FindMatch(const MatchRequest& request, const SearchArea& area,
                                unsigned position);
+
+// The option letters of a search.
+struct FindOptions {
+  bool wholeWords = false;
+  bool ignoreCase = false;
+  bool noQuestions = false;
+  bool global = false;
+  bool backwards = false;
+  bool local = false;
+  bool soundAlike = false;
+  uint64_t count = 1;  // the n-th match for a find, n matches for a replace
+
+  Comparison comparison() const;
+  // Sound-alike matches are whole words too.
+  bool wholeWordTest() const { return wholeWords || soundAlike; }
+  // G and L start at the edge of the range and go through all of it.
+  bool throughRange() const { return global || local; }
+};
+
+FindOptions ParseFindOptions(std::string_view letters);
 
 }  // namespace kalam

@@ -1,5 +1,6 @@
 #pragma once
-// File names as the engine keeps them: full DOS paths in upper case.
+// Files: names as the engine keeps them (full DOS paths in upper case),
+// backups; loading and saving are EditorLoad and EditorSave (editor.h).
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,7 @@
-// Loading a file into the text and saving the text.
+// Files: normalised names, backups, loading a file into the text and
+// saving the text.
+
+#include "kalam/engine/files.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,10 +10,73 @@
 
 #include "kalam/engine/editor.h"
 #include "kalam/engine/engine_state.h"
-#include "kalam/engine/file_names.h"
 #include "pc/dos.h"
 
 namespace kalam {
+
+namespace {
+
+constexpr std::string_view kNameStoppers = "\"+,;<=>[]|";
+
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 32; }
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+}  // namespace
+
+NormalisedName NormaliseFileName(std::string_view given, std::string_view defaultExtension) {
+  std::string name(given);
+  std::replace(name.begin(), name.end(), '/', '\\');
+  std::string_view rest = name;
+  NormalisedName result;
+  std::string& out = result.name;
+  if (rest.size() >= 2 && rest[1] == ':' && !IsControl(rest[0])) {
+    out = rest.substr(0, 2);
+    rest.remove_prefix(2);
+  } else {
+    out = {pc::dos::currentDrive(), ':'};
+  }
+  if (rest.empty() || rest[0] != '\\') {
+    std::string directory = pc::dos::currentDirectory();
+    if (directory.empty() || directory[0] != '\\') directory.insert(0, 1, '\\');
+    out += directory;
+    if (directory != "\\") out += '\\';
+  }
+  std::size_t stop = 0;
+  while (stop < rest.size() && rest[stop] != ' ' && !IsControl(rest[stop]) &&
+         kNameStoppers.find(rest[stop]) == std::string_view::npos) {
+    ++stop;
+  }
+  out += rest.substr(0, stop);
+  result.usable = stop == rest.size() || IsControl(rest[stop]);
+  if (result.usable) {
+    std::size_t fileStart = out.find_last_of('\\') + 1;
+    if (out.find('.', fileStart) == std::string::npos) out += defaultExtension;
+  }
+  std::transform(out.begin(), out.end(), out.begin(), Upper);
+  return result;
+}
+
+bool FileExists(std::string_view name) {
+  return pc::dos::File::open(name, pc::dos::Access::kReadWrite).isOpen();
+}
+
+std::string BackupName(std::string_view name) {
+  std::size_t last = name.find_last_of(".\\:");
+  if (last != std::string_view::npos && name[last] == '.') {
+    return std::string(name.substr(0, last + 1)) + "BAK";
+  }
+  return std::string(name) + ".BAK";
+}
+
+void MakeBackup(std::string_view name) {
+  if (!FileExists(name)) return;
+  std::string backup = BackupName(name);
+  pc::dos::remove(backup);
+  pc::dos::rename(name, backup);
+}
+
+// Loading a file into the text and saving the text.
 namespace {
 
 constexpr uint8_t kCtrlZ = 0x1A;
@@ -18,8 +84,8 @@ constexpr long long kCtrlZWindow = 512;
 constexpr int kTemporaryNames = 100;
 
 void EmptyText(EditorControl& control, EditorWorkArea& state) {
-  state.end = 0;
-  state.text[0] = 0;
+  state.text.end = 0;
+  state.text.bytes[0] = 0;
   control.textLength = 0;
 }
 
@@ -55,7 +121,7 @@ int EditorLoad(EditorControl& control, std::string_view fileName) {
   EditorWorkArea* area = control.workArea;
   if (area == nullptr) return kLoadCannotOpen;
   EditorWorkArea& state = *area;
-  state.countedLine = 0;  // another text
+  state.window.countedLine = 0;  // another text
   std::string name = NormaliseFileName(fileName, control.setup.defaultExtension).name;
   name.resize(std::min(name.size(), state.fileName.size() - 1));
   std::memcpy(state.fileName.data(), name.c_str(), name.size() + 1);
@@ -68,16 +134,17 @@ int EditorLoad(EditorControl& control, std::string_view fileName) {
   long long size = file.size();
   // A file that cannot be read whole is not taken as an empty one: saving
   // that would destroy it.
-  if (size < 0 || size > state.capacity) return kLoadTooLong;
+  if (size < 0 || size > state.text.capacity) return kLoadTooLong;
   std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
   if (!ReadAll(file, bytes.data(), size)) return kLoadTooLong;
   file.close();
-  std::copy(bytes.begin(), bytes.end(), state.text);
+  std::copy(bytes.begin(), bytes.end(), state.text.bytes);
   long long from = std::max(0LL, size - kCtrlZWindow);
-  const void* ctrlZ = std::memchr(state.text + from, kCtrlZ, static_cast<std::size_t>(size - from));
-  if (ctrlZ != nullptr) size = static_cast<const uint8_t*>(ctrlZ) - state.text;
-  state.end = static_cast<unsigned>(size);
-  state.text[state.end] = 0;
+  const void* ctrlZ =
+      std::memchr(state.text.bytes + from, kCtrlZ, static_cast<std::size_t>(size - from));
+  if (ctrlZ != nullptr) size = static_cast<const uint8_t*>(ctrlZ) - state.text.bytes;
+  state.text.end = static_cast<unsigned>(size);
+  state.text.bytes[state.text.end] = 0;
   control.textLength = static_cast<uint16_t>(size);
   return kLoadDone;
 }
@@ -99,7 +166,7 @@ int EditorSave(EditorControl& control, bool makeBackup) {
   pc::dos::File file = CreateTemporary(name, temporary);
   if (!file) return kSaveCannotCreate;
   std::size_t bytes = std::size_t{control.textLength} + 1;  // with the terminating byte
-  long written = file.write(area->text, bytes);
+  long written = file.write(area->text.bytes, bytes);
   if (written != static_cast<long>(bytes)) {
     file.close();
     pc::dos::remove(temporary);

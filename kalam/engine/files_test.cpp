@@ -8,7 +8,7 @@
 
 #include "kalam/engine/editor.h"
 #include "kalam/engine/engine_test_support.h"
-#include "kalam/engine/file_names.h"
+#include "kalam/engine/files.h"
 #include "pc/testing/file_size_limit.h"
 
 namespace kalam {

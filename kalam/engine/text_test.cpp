@@ -1,11 +1,11 @@
 // The insert/delete primitive, the free-space check and the line buffer.
 
-#include "kalam/engine/text_edit.h"
+#include "kalam/engine/text.h"
 
 #include <gtest/gtest.h>
 
 #include "kalam/engine/engine_test_support.h"
-#include "kalam/engine/line_buffer.h"
+#include "kalam/engine/line.h"
 
 namespace kalam {
 namespace {
@@ -14,14 +14,14 @@ using testing::TestEngine;
 
 // Opens the text as a run does, so the primitives can be used directly.
 void OpenForEditing(EditorWorkArea& state) {
-  state.end = state.control->textLength;
-  state.text[state.end] = '\r';
-  state.text[state.end + 1] = '\n';
-  ++state.end;
+  state.text.end = state.control->textLength;
+  state.text.bytes[state.text.end] = '\r';
+  state.text.bytes[state.text.end + 1] = '\n';
+  ++state.text.end;
 }
 
 std::string TextOf(const EditorWorkArea& state) {
-  return std::string(reinterpret_cast<const char*>(state.text), state.end);
+  return std::string(reinterpret_cast<const char*>(state.text.bytes), state.text.end);
 }
 
 TEST(InsertBytes, MovesThePositionsAfterTheEditPointAndTheErrorList) {
@@ -31,25 +31,25 @@ TEST(InsertBytes, MovesThePositionsAfterTheEditPointAndTheErrorList) {
   OpenForEditing(state);
   uint8_t errors[] = {1, 2, 0, 7, 0, 0, 1, 8, 0, 9, 0, 0, 0};
   engine.control.errorList = errors;
-  state.position(kMarker0) = 4;
-  state.position(kMarker1) = 5;
-  state.position(kBlockEnd) = 9;
+  state.text.position(kMarker0) = 4;
+  state.text.position(kMarker1) = 5;
+  state.text.position(kBlockEnd) = 9;
 
   InsertBytes(state, 4, 3);
-  std::copy_n("abc", 3, state.text + 4);
+  std::copy_n("abc", 3, state.text.bytes + 4);
   EXPECT_EQ(TextOf(state), "0123abc456789\r");
-  EXPECT_EQ(state.text[state.end], '\n');  // the sentinel moved too
-  EXPECT_EQ(state.position(kMarker0), 4u);  // at the edit point: stays
-  EXPECT_EQ(state.position(kMarker1), 8u);
-  EXPECT_EQ(state.position(kBlockEnd), 12u);
+  EXPECT_EQ(state.text.bytes[state.text.end], '\n');  // the sentinel moved too
+  EXPECT_EQ(state.text.position(kMarker0), 4u);  // at the edit point: stays
+  EXPECT_EQ(state.text.position(kMarker1), 8u);
+  EXPECT_EQ(state.text.position(kBlockEnd), 12u);
   EXPECT_EQ(errors[1], 2);
   EXPECT_EQ(errors[7], 11);
 
   DeleteBytes(state, 1, 9);  // takes the second error and a marker inside
   EXPECT_EQ(TextOf(state), "0789\r");
-  EXPECT_EQ(state.position(kMarker0), 1u);
-  EXPECT_EQ(state.position(kMarker1), 1u);
-  EXPECT_EQ(state.position(kBlockEnd), 3u);
+  EXPECT_EQ(state.text.position(kMarker0), 1u);
+  EXPECT_EQ(state.text.position(kMarker1), 1u);
+  EXPECT_EQ(state.text.position(kBlockEnd), 3u);
   EXPECT_EQ(errors[1], 1);
   EXPECT_EQ(errors[7], 2);
 }
@@ -59,7 +59,7 @@ TEST(InsertBytes, OutOfSpaceLeavesTheTextAndWarnsBelow500) {
   engine.loadText(std::string(400, 'x'));
   EditorWorkArea& state = engine.state();
   OpenForEditing(state);
-  EXPECT_EQ(FreeBytes(state), 1000 - 1 - 401);
+  EXPECT_EQ(FreeBytes(state.text), 1000 - 1 - 401);
   pc::testing::ScriptRun keys("snap Esc");
   EXPECT_THROW(InsertBytes(state, 0, 599), CommandAbandoned);
   EXPECT_EQ(TextOf(state), std::string(400, 'x') + "\r");
@@ -67,9 +67,9 @@ TEST(InsertBytes, OutOfSpaceLeavesTheTextAndWarnsBelow500) {
   EXPECT_EQ(keys.snapshots()[0].text(2, 1, 32), "ERROR: Out of space. Press <ESC>");
 
   InsertBytes(state, 0, 598);
-  EXPECT_EQ(FreeBytes(state), 0);
+  EXPECT_EQ(FreeBytes(state.text), 0);
   ShowSpaceWarning(state);  // as the command loop does after the command
-  EXPECT_TRUE(state.messageWaiting);
+  EXPECT_TRUE(state.window.messageWaiting);
   EXPECT_EQ(keys.screen().text(2, 1, 25), "WARNING: 0 byte(s) left  ");
 }
 
@@ -94,9 +94,9 @@ TEST(LineBuffer, TabsAreFilledAndTheCursorPositionCountsCharacters) {
   for (int c = 2; c < 8; ++c) EXPECT_EQ(state.line[c], 0) << c;
   EXPECT_EQ(state.line[8], 'b');
   EXPECT_EQ(state.line.length(), 9);
-  state.column = 8;
+  state.line.column = 8;
   EXPECT_EQ(CursorTextPosition(state), 2u);
-  state.column = 40;  // beyond the end: the line's end
+  state.line.column = 40;  // beyond the end: the line's end
   EXPECT_EQ(CursorTextPosition(state), 3u);
   EXPECT_EQ(ColumnOfPosition(state, 2), 8);
 
@@ -123,8 +123,8 @@ TEST(LineBuffer, LoneLineFeedsAndHiddenBytesAfterACarriageReturn) {
   LoadLine(state);
   StoreLine(state);  // the line now ends with CR LF
   EXPECT_EQ(TextOf(state), "one\r\ntwo\rhidden\nthree\r");
-  state.lineLoaded = false;
-  state.lineStart() = 5;
+  state.line.loaded = false;
+  state.text.lineStart() = 5;
   LoadLine(state);
   EXPECT_EQ(state.line.length(), 3);
   state.line[3] = '!';
