@@ -40,7 +40,7 @@ class FormCursor {
         removeAt(position_);
       }
     } else if (key.ascii >= 32 && key.ascii != 127) {
-      type(static_cast<char>(key.ascii));
+      type(typed(key.ascii));
     }
     DrawField(fields_[index_]);
   }
@@ -76,6 +76,11 @@ class FormCursor {
     int count = static_cast<int>(fields_.size());
     index_ = (static_cast<int>(index_) + step + count) % count;
     position_ = 0;
+  }
+
+  char typed(uint8_t c) const {
+    if (fields_[index_].typing == Typing::Capitals && c >= 'a' && c <= 'z') c = static_cast<uint8_t>(c - 'a' + 'A');
+    return static_cast<char>(c);
   }
 
   void type(char c) {

@@ -5,6 +5,7 @@
 // to the previous one (round the form). Esc, Enter and the function keys end
 // the input with their KeyCode.
 
+#include <cstdint>
 #include <span>
 
 #include "fixed_text.h"
@@ -13,11 +14,16 @@
 
 namespace verscan {
 
+// Capitals: the letters a to z are taken as A to Z while typed, so the field
+// shows what the program will read.
+enum class Typing : uint8_t { AsTyped, Capitals };
+
 struct PlacedField {
   int row = 0;
   int column = 0;
   FieldRef field;
   Look look = Look::Field;
+  Typing typing = Typing::AsTyped;
 };
 
 void DrawField(const PlacedField& placed);

@@ -40,8 +40,8 @@ void ShowBlanks(int row, int column, int count) {
 
 void ShowField(int row, int column, FieldRef field, Look look) { DrawField({row, column, field, look}); }
 
-KeyCode ReadField(int row, int column, FieldRef field, Look look) {
-  std::array<PlacedField, 1> one{PlacedField{row, column, field, look}};
+KeyCode ReadField(int row, int column, FieldRef field, Look look, Typing typing) {
+  std::array<PlacedField, 1> one{PlacedField{row, column, field, look, typing}};
   return EditFields(one);
 }
 

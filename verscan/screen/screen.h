@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "field_editor.h"
 #include "fixed_text.h"
 #include "key_code.h"
 #include "look.h"
@@ -17,7 +18,7 @@ void ShowBlanks(int row, int column, int count);
 // Shows the field's content; reading also lets the user edit it and ends
 // with the key that left it (field_editor.h gives the editing keys).
 void ShowField(int row, int column, FieldRef field, Look look = Look::Field);
-KeyCode ReadField(int row, int column, FieldRef field, Look look = Look::Field);
+KeyCode ReadField(int row, int column, FieldRef field, Look look = Look::Field, Typing typing = Typing::AsTyped);
 
 void ClearScreen();
 // 500 Hz for 100 ms.

@@ -106,7 +106,7 @@ void BookScreen(VerscanState& state) {
       PaintBookScreen(state.testament);
     }
     state.bookList.booksLeft.reset();
-    next = dispatch(state, ReadField(18, 3, state.bookField));
+    next = dispatch(state, ReadField(18, 3, state.bookField, Look::Field, Typing::Capitals));
   }
 }
 

@@ -99,7 +99,7 @@ TEST_F(ShellFlows, KeysThatActOnAnEmptyField) {
 }
 
 TEST_F(ShellFlows, BadBookNumbersWithF1) {
-  for (const char* typed : {"67", "00", "5,", "ab"}) {
+  for (const char* typed : {"67", "00", "5,", "AB"}) {
     ScriptRun keys = script(std::string("\"") + typed + "\" F1 snap Enter snap Esc");
     EXPECT_TRUE(run(keys));
     const auto& s = keys.snapshots();
@@ -127,7 +127,7 @@ TEST_F(ShellFlows, ViewingABookComesBackToAnEmptyField) {
 }
 
 TEST_F(ShellFlows, TopicScreenAndItsDialog) {
-  ScriptRun keys = script(R"("77,xx" F1 snap Esc snap F1 F9 snap Esc snap "77" F2 snap Enter Esc)");
+  ScriptRun keys = script(R"("77,XX" F1 snap Esc snap F1 F9 snap Esc snap "77" F2 snap Enter Esc)");
   EXPECT_TRUE(run(keys));
   const auto& s = keys.snapshots();
   EXPECT_EQ(s[0].text(7, 8, 75), "SELAHWORD has additional information files for you to View or Print.");
@@ -136,7 +136,7 @@ TEST_F(ShellFlows, TopicScreenAndItsDialog) {
   EXPECT_EQ(s[0].text(19, 24, 24), "╚");
   EXPECT_EQ(s[0].text(19, 52, 52), "╝");
   EXPECT_TRUE(showsBookScreen(s[1], "NEW"));
-  EXPECT_EQ(s[1].text(18, 3, 7), "77,xx");
+  EXPECT_EQ(s[1].text(18, 3, 7), "77,XX");
   EXPECT_EQ(s[2].text(7, 15, 47), "Match total.............         ");
   EXPECT_EQ(s[2].text(9, 15, 52), "File created called.....  PARABLES.TXT");
   EXPECT_EQ(s[3].text(18, 3, 44), std::string(42, ' '));  // the dialog's Esc forgets everything
@@ -180,6 +180,18 @@ TEST_F(ShellFlows, EntryScreen) {
   EXPECT_TRUE(showsBookScreen(s[6], "NEW"));
   EXPECT_EQ(s[6].text(18, 3, 44), std::string(42, ' '));  // the search is forgotten
   EXPECT_FALSE(exists("GODD-001.TXS"));
+}
+
+// The screen offers "OT / NT": typed in small letters they are shown and
+// taken as capitals.
+TEST_F(ShellFlows, BookFieldTakesLettersAsCapitals) {
+  writeBooks();
+  ScriptRun keys = script(R"("new" Enter "nt" snap F2 snap Esc snap Esc)");
+  EXPECT_TRUE(run(keys));
+  const auto& s = keys.snapshots();
+  EXPECT_EQ(s[0].text(18, 3, 5), "NT ");
+  EXPECT_EQ(s[1].text(3, 22, 57), "Entry screen for search information.");
+  EXPECT_EQ(s[2].text(18, 3, 5), "   ");  // read as the testament, which is not kept
 }
 
 TEST_F(ShellFlows, SearchWithMatchesEndsInTheDialog) {
