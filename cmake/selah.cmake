@@ -1,9 +1,11 @@
 # Helpers shared by every directory's CMakeLists.txt.
 
-# selah_program(NAME src... LIBS lib...): a program of the package.
+# selah_program(NAME src... LIBS lib...): a program of the package, built
+# into the package directory and installed (packaging/ lists them all).
 function(selah_program name)
   cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
   add_executable(${name} ${P_UNPARSED_ARGUMENTS})
+  set_property(GLOBAL APPEND PROPERTY SELAH_PROGRAMS ${name})
   target_link_libraries(${name} PRIVATE ${P_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SELAH_PACKAGE_DIR})
   if(SELAH_STATIC_RUNTIME)

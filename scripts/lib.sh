@@ -3,21 +3,26 @@
 SELAH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 JOBS=$(nproc 2>/dev/null || echo 2)
 
-# Installs the Debian packages that are not there yet.
+# Installs the Debian packages that are not installed yet, without the ones
+# they only recommend. dpkg-query's status is "installed" only for a package
+# that is there now (dpkg -s also answers for a removed, unpurged one).
 need_packages() {
-  local missing=()
+  local missing=() p
   for p in "$@"; do
-    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+    [ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" = installed ] || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  $sudo apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev bible-kjv)
-TEST_PACKAGES=(clang libclang-rt-dev tmux sword-text-web libsword-utils)
+# What building the programs and the King James text needs; the tests add
+# their libraries, the sanitizer and fuzzer compiler, tmux and the second text.
+RUN_PACKAGES=(cmake g++ make bible-kjv)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev tmux sword-text-web libsword-utils)
 
 # build DIR [cmake options...]
 build() {
