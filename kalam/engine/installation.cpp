@@ -2,64 +2,178 @@
 
 #include "kalam/engine/installation.h"
 
+#include <array>
 #include <cstring>
-#include <initializer_list>
 
+#include "kalam/engine/commands.h"
 
 namespace kalam {
 namespace {
 
-using Entry = std::initializer_list<uint8_t>;
-
-constexpr uint8_t kNone = InstallationArea::kNoKey;
-constexpr uint8_t Ctrl(char letter) { return static_cast<uint8_t>(letter - '@'); }
-constexpr uint8_t kCtrlK = Ctrl('K');
-constexpr uint8_t kCtrlO = Ctrl('O');
-constexpr uint8_t kCtrlQ = Ctrl('Q');
-
-// One entry per command number, in order: the PC keys.
-constexpr Entry kPrimaryKeys[] = {
-    {13},           {0, 0x4B}, {0, 0x4D}, {0, 0x73}, {0, 0x74}, {0, 0x48}, {0, 0x50},
-    {kNone},        {kNone},   {0, 0x49}, {0, 0x51}, {0, 0x47}, {0, 0x4F}, {0, 0x77},
-    {0, 0x75},      {0, 0x84}, {0, 0x76}, {kNone},   {kNone},   {0, 0x12}, {0, 0x2D},
-    {kNone},        {kNone},   {kNone},   {kNone},   {kNone},   {kNone},   {kNone},
-    {0, 0x52},      {kNone},   {kNone},   {kNone},   {kNone},   {0, 0x53}, {8},
-    {0, 0x41},      {0, 0x42}, {kNone},   {kNone},   {kNone},   {kNone},   {kNone},
-    {kNone},        {kNone},   {kNone},   {kNone},   {kNone},   {kNone},   {kNone},
-    {kNone},        {kNone},   {kNone},   {kNone},   {kNone},   {kNone},   {kNone},
-    {kNone},        {kNone},   {kNone},   {kNone},   {kNone},   {kNone},   {kNone},
+// The key sequence of one table entry, as the table holds it: an extended
+// key is 0 and its scan code; a letter after a prefix is held as its
+// control code (the typed letter matches in any case).
+struct Keys {
+  std::array<uint8_t, 3> bytes{};
+  uint8_t length = 0;
 };
 
-// The control keys; a letter after a prefix is held as its control code.
-constexpr Entry kSecondaryKeys[] = {
-    {Ctrl('M')},                {Ctrl('S')},           {Ctrl('D')},           {Ctrl('A')},
-    {Ctrl('F')},                {Ctrl('E')},           {Ctrl('X')},           {Ctrl('W')},
-    {Ctrl('Z')},                {Ctrl('R')},           {Ctrl('C')},           {kCtrlQ, Ctrl('S')},
-    {kCtrlQ, Ctrl('D')},        {kCtrlQ, Ctrl('E')},   {kCtrlQ, Ctrl('X')},   {kCtrlQ, Ctrl('R')},
-    {kCtrlQ, Ctrl('C')},        {kNone},               {kNone},               {kNone},
-    {kNone},                    {kCtrlQ, Ctrl('B')},   {kCtrlQ, Ctrl('K')},   {kCtrlQ, Ctrl('P')},
-    {kCtrlQ, '0'},              {kCtrlQ, '1'},         {kCtrlQ, '2'},         {kCtrlQ, '3'},
-    {Ctrl('V')},                {Ctrl('N')},           {Ctrl('Y')},           {kCtrlQ, Ctrl('Y')},
-    {Ctrl('T')},                {Ctrl('G')},           {127},                 {kCtrlK, Ctrl('B')},
-    {kCtrlK, Ctrl('K')},        {kCtrlK, Ctrl('T')},   {kCtrlK, Ctrl('H')},   {kCtrlK, '0'},
-    {kCtrlK, '1'},              {kCtrlK, '2'},         {kCtrlK, '3'},         {kCtrlK, Ctrl('C')},
-    {kCtrlK, Ctrl('V')},        {kCtrlK, Ctrl('Y')},   {kCtrlK, Ctrl('R')},   {kCtrlK, Ctrl('W')},
-    {kNone},                    {kCtrlK, Ctrl('P')},   {kCtrlK, Ctrl('D')},   {Ctrl('I')},
-    {kCtrlQ, Ctrl('I')},        {kCtrlO, Ctrl('T')},   {kNone},               {kNone},
-    {kNone},                    {kNone},               {kCtrlQ, Ctrl('L')},   {kCtrlQ, Ctrl('F')},
-    {kCtrlQ, Ctrl('A')},        {Ctrl('L')},           {Ctrl('P')},
+struct Binding {
+  CommandNumber command;
+  Keys keys;
 };
 
-static_assert(std::size(kPrimaryKeys) == 63 && std::size(kSecondaryKeys) == 63);
+constexpr Keys Code(uint8_t code) { return {{code}, 1}; }
+constexpr Keys Extended(uint8_t scan) { return {{0, scan}, 2}; }
+constexpr uint8_t ControlCode(char letter) { return static_cast<uint8_t>(letter - '@'); }
+constexpr Keys Ctrl(char letter) { return Code(ControlCode(letter)); }
+constexpr Keys Prefixed(char prefix, char second) {
+  const bool letter = second >= 'A' && second <= 'Z';
+  return {{ControlCode(prefix), letter ? ControlCode(second) : static_cast<uint8_t>(second)}, 2};
+}
+constexpr Keys CtrlK(char second) { return Prefixed('K', second); }
+constexpr Keys CtrlO(char second) { return Prefixed('O', second); }
+constexpr Keys CtrlQ(char second) { return Prefixed('Q', second); }
+
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kBackspace = 8;
+constexpr uint8_t kDelCharacter = 127;  // Ctrl-Backspace
+
+// BIOS scan codes of the extended keys in the tables.
+namespace scan {
+constexpr uint8_t kAltE = 0x12;
+constexpr uint8_t kAltX = 0x2D;
+constexpr uint8_t kF7 = 0x41;
+constexpr uint8_t kF8 = 0x42;
+constexpr uint8_t kHome = 0x47;
+constexpr uint8_t kUp = 0x48;
+constexpr uint8_t kPgUp = 0x49;
+constexpr uint8_t kLeft = 0x4B;
+constexpr uint8_t kRight = 0x4D;
+constexpr uint8_t kEnd = 0x4F;
+constexpr uint8_t kDown = 0x50;
+constexpr uint8_t kPgDn = 0x51;
+constexpr uint8_t kIns = 0x52;
+constexpr uint8_t kDel = 0x53;
+constexpr uint8_t kCtrlLeft = 0x73;
+constexpr uint8_t kCtrlRight = 0x74;
+constexpr uint8_t kCtrlEnd = 0x75;
+constexpr uint8_t kCtrlPgDn = 0x76;
+constexpr uint8_t kCtrlHome = 0x77;
+constexpr uint8_t kCtrlPgUp = 0x84;
+}  // namespace scan
+
+// The PC keys.
+constexpr Binding kPrimaryKeys[] = {
+    {kNewLine, Code(kEnter)},
+    {kCharLeft, Extended(scan::kLeft)},
+    {kCharRight, Extended(scan::kRight)},
+    {kWordLeft, Extended(scan::kCtrlLeft)},
+    {kWordRight, Extended(scan::kCtrlRight)},
+    {kLineUp, Extended(scan::kUp)},
+    {kLineDown, Extended(scan::kDown)},
+    {kPageUp, Extended(scan::kPgUp)},
+    {kPageDown, Extended(scan::kPgDn)},
+    {kLineStartCommand, Extended(scan::kHome)},
+    {kLineEnd, Extended(scan::kEnd)},
+    {kWindowTopCommand, Extended(scan::kCtrlHome)},
+    {kWindowBottom, Extended(scan::kCtrlEnd)},
+    {kTextStart, Extended(scan::kCtrlPgUp)},
+    {kTextEnd, Extended(scan::kCtrlPgDn)},
+    {kPreviousError, Extended(scan::kAltE)},
+    {kNextError, Extended(scan::kAltX)},
+    {kToggleInsert, Extended(scan::kIns)},
+    {kDeleteChar, Extended(scan::kDel)},
+    {kDeleteLeftChar, Code(kBackspace)},
+    {kMarkBlockBegin, Extended(scan::kF7)},
+    {kMarkBlockEnd, Extended(scan::kF8)},
+};
+
+// The control keys.
+constexpr Binding kSecondaryKeys[] = {
+    {kNewLine, Ctrl('M')},
+    {kCharLeft, Ctrl('S')},
+    {kCharRight, Ctrl('D')},
+    {kWordLeft, Ctrl('A')},
+    {kWordRight, Ctrl('F')},
+    {kLineUp, Ctrl('E')},
+    {kLineDown, Ctrl('X')},
+    {kScrollUp, Ctrl('W')},
+    {kScrollDown, Ctrl('Z')},
+    {kPageUp, Ctrl('R')},
+    {kPageDown, Ctrl('C')},
+    {kLineStartCommand, CtrlQ('S')},
+    {kLineEnd, CtrlQ('D')},
+    {kWindowTopCommand, CtrlQ('E')},
+    {kWindowBottom, CtrlQ('X')},
+    {kTextStart, CtrlQ('R')},
+    {kTextEnd, CtrlQ('C')},
+    {kGoBlockBegin, CtrlQ('B')},
+    {kGoBlockEnd, CtrlQ('K')},
+    {kLastPosition, CtrlQ('P')},
+    {kGoMarker0, CtrlQ('0')},
+    {kGoMarker1, CtrlQ('1')},
+    {kGoMarker2, CtrlQ('2')},
+    {kGoMarker3, CtrlQ('3')},
+    {kToggleInsert, Ctrl('V')},
+    {kInsertLine, Ctrl('N')},
+    {kDeleteLine, Ctrl('Y')},
+    {kDeleteLineEnd, CtrlQ('Y')},
+    {kDeleteWord, Ctrl('T')},
+    {kDeleteChar, Ctrl('G')},
+    {kDeleteLeftChar, Code(kDelCharacter)},
+    {kMarkBlockBegin, CtrlK('B')},
+    {kMarkBlockEnd, CtrlK('K')},
+    {kMarkWord, CtrlK('T')},
+    {kToggleBlock, CtrlK('H')},
+    {kSetMarker0, CtrlK('0')},
+    {kSetMarker1, CtrlK('1')},
+    {kSetMarker2, CtrlK('2')},
+    {kSetMarker3, CtrlK('3')},
+    {kCopyBlock, CtrlK('C')},
+    {kMoveBlock, CtrlK('V')},
+    {kDeleteBlock, CtrlK('Y')},
+    {kReadBlock, CtrlK('R')},
+    {kWriteBlock, CtrlK('W')},
+    {kPrintBlock, CtrlK('P')},
+    {kEndEdit, CtrlK('D')},
+    {kTabKey, Ctrl('I')},
+    {kToggleIndent, CtrlQ('I')},
+    {kToggleTabMode, CtrlO('T')},
+    {kRestoreLine, CtrlQ('L')},
+    {kFind, CtrlQ('F')},
+    {kFindReplace, CtrlQ('A')},
+    {kRepeatFind, Ctrl('L')},
+    {kLiteralChar, Ctrl('P')},
+};
+
+// A table holds at most one entry for each command.
+template <std::size_t kCount>
+constexpr bool EachCommandOnce(const Binding (&bindings)[kCount]) {
+  for (std::size_t i = 0; i < kCount; ++i) {
+    for (std::size_t j = i + 1; j < kCount; ++j) {
+      if (bindings[i].command == bindings[j].command) return false;
+    }
+  }
+  return true;
+}
+static_assert(EachCommandOnce(kPrimaryKeys) && EachCommandOnce(kSecondaryKeys));
 
 constexpr uint8_t kDelimiters[] = {'<', '>', ',', '[', ']', '.', '*', '+', '-', '/', '$', ':', '=',
                                    '(', ')', '{', '}', '^', '#', '\\', '\'', ';', '\t', ' ', 0};
 static_assert(sizeof(kDelimiters) == 25);
 
-void WriteTable(uint8_t* out, const Entry* entries, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
-    *out++ = static_cast<uint8_t>(entries[i].size());
-    for (uint8_t key : entries[i]) *out++ = key;
+// One entry per command number, in order; a command without a key in this
+// table gets the entry that no key matches.
+template <std::size_t kCount>
+void WriteTable(uint8_t* out, const Binding (&bindings)[kCount]) {
+  for (int command = 0; command < kCommandCount; ++command) {
+    Keys keys{{InstallationArea::kNoKey}, 1};
+    for (const Binding& binding : bindings) {
+      if (binding.command == command) keys = binding.keys;
+    }
+    *out++ = keys.length;
+    for (uint8_t i = 0; i < keys.length; ++i) *out++ = keys.bytes[i];
   }
   *out = 0;
 }
@@ -68,11 +182,10 @@ InstallationArea Shipped() {
   InstallationArea area{};
   std::memcpy(&area.bytes[InstallationArea::kTitleOffset], "EDITOR ENGINE INSTALLATION AREA,", 32);
   area.bytes[InstallationArea::kVersionOffset] = 1;
-  WriteTable(&area.bytes[InstallationArea::kPrimaryOffset], kPrimaryKeys, std::size(kPrimaryKeys));
+  WriteTable(&area.bytes[InstallationArea::kPrimaryOffset], kPrimaryKeys);
   std::memcpy(&area.bytes[InstallationArea::kDelimitersOffset], kDelimiters, sizeof(kDelimiters));
   std::memset(&area.bytes[InstallationArea::kDelimiterEndOffset], InstallationArea::kSetEnd, 7);
-  WriteTable(&area.bytes[InstallationArea::kSecondaryOffset], kSecondaryKeys,
-             std::size(kSecondaryKeys));
+  WriteTable(&area.bytes[InstallationArea::kSecondaryOffset], kSecondaryKeys);
   return area;
 }
 
