@@ -17,7 +17,5 @@ Key keyForCharacter(unsigned char c);
 // translates it; nullopt when the PC gives no key for the combination.
 std::optional<Key> ctrlKeyForCharacter(unsigned char c);
 std::optional<Key> altKeyForCharacter(unsigned char c);
-// The scan code of a letter key (a-z or A-Z).
-uint8_t letterScan(char letter);
 
 }  // namespace pc::detail

@@ -1,22 +1,24 @@
 #pragma once
-// BIOS scan codes of the keys programs test for by name.
+// Short names for the scan codes programs test for, from the key table.
 
 #include <cstdint>
 
+#include "named_keys.h"
+
 namespace pc::scan {
 
-constexpr uint8_t kTab = 0x0F;  // also Shift-Tab's, with character 0
-constexpr uint8_t kBackspace = 0x0E;
-constexpr uint8_t kF10 = 0x44;
-constexpr uint8_t kHome = 0x47;
-constexpr uint8_t kUp = 0x48;
-constexpr uint8_t kPgUp = 0x49;
-constexpr uint8_t kLeft = 0x4B;
-constexpr uint8_t kRight = 0x4D;
-constexpr uint8_t kEnd = 0x4F;
-constexpr uint8_t kDown = 0x50;
-constexpr uint8_t kPgDn = 0x51;
-constexpr uint8_t kIns = 0x52;
-constexpr uint8_t kDel = 0x53;
+constexpr uint8_t kTab = scanOf(NamedKey::kTab);  // also Shift-Tab's, with character 0
+constexpr uint8_t kBackspace = scanOf(NamedKey::kBackspace);
+constexpr uint8_t kF10 = scanOf(NamedKey::kF10);
+constexpr uint8_t kHome = scanOf(NamedKey::kHome);
+constexpr uint8_t kUp = scanOf(NamedKey::kUp);
+constexpr uint8_t kPgUp = scanOf(NamedKey::kPgUp);
+constexpr uint8_t kLeft = scanOf(NamedKey::kLeft);
+constexpr uint8_t kRight = scanOf(NamedKey::kRight);
+constexpr uint8_t kEnd = scanOf(NamedKey::kEnd);
+constexpr uint8_t kDown = scanOf(NamedKey::kDown);
+constexpr uint8_t kPgDn = scanOf(NamedKey::kPgDn);
+constexpr uint8_t kIns = scanOf(NamedKey::kIns);
+constexpr uint8_t kDel = scanOf(NamedKey::kDel);
 
 }  // namespace pc::scan

@@ -64,7 +64,7 @@ KeyCodeSteps KeySteps = DefaultKeySteps();
 
 std::optional<uint8_t> ExtendedKeyCode(uint8_t scan) {
   auto shifted = [scan](int by) { return std::optional<uint8_t>(static_cast<uint8_t>(scan + by)); };
-  if (scan == 15) return code::kShiftTab;
+  if (scan == pc::scanOf(pc::NamedKey::kTab, pc::Held::kShift)) return code::kShiftTab;
   if ((scan >= 16 && scan <= 25) || (scan >= 30 && scan <= 38) || (scan >= 44 && scan <= 50) ||
       (scan >= 59 && scan <= 68) || scan == 71 || scan == 72 || scan == 73 || scan == 75 || scan == 77 ||
       (scan >= 79 && scan <= 127))

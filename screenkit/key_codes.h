@@ -7,9 +7,14 @@
 #include <functional>
 #include <optional>
 
+#include "pc/named_keys.h"
+
 namespace screenkit {
 
 namespace code {
+// An extended key with a scan code below 128 moves up by 128.
+constexpr uint8_t Raised(pc::NamedKey key) { return static_cast<uint8_t>(pc::scanOf(key) + 128); }
+
 constexpr uint8_t kBackspace = 8;
 constexpr uint8_t kEnter = 13;
 constexpr uint8_t kEsc = 27;
@@ -22,18 +27,18 @@ constexpr uint8_t kRightButton = 132;
 constexpr uint8_t kLeftButton = 133;
 constexpr uint8_t kBothButtons = 167;
 constexpr uint8_t kShiftTab = 143;
-constexpr uint8_t kF1 = 187;
-constexpr uint8_t kF10 = 196;
-constexpr uint8_t kHome = 199;
-constexpr uint8_t kUp = 200;
-constexpr uint8_t kPgUp = 201;
-constexpr uint8_t kLeft = 203;
-constexpr uint8_t kRight = 205;
-constexpr uint8_t kEnd = 207;
-constexpr uint8_t kDown = 208;
-constexpr uint8_t kPgDn = 209;
-constexpr uint8_t kIns = 210;
-constexpr uint8_t kDel = 211;
+constexpr uint8_t kF1 = Raised(pc::NamedKey::kF1);
+constexpr uint8_t kF10 = Raised(pc::NamedKey::kF10);
+constexpr uint8_t kHome = Raised(pc::NamedKey::kHome);
+constexpr uint8_t kUp = Raised(pc::NamedKey::kUp);
+constexpr uint8_t kPgUp = Raised(pc::NamedKey::kPgUp);
+constexpr uint8_t kLeft = Raised(pc::NamedKey::kLeft);
+constexpr uint8_t kRight = Raised(pc::NamedKey::kRight);
+constexpr uint8_t kEnd = Raised(pc::NamedKey::kEnd);
+constexpr uint8_t kDown = Raised(pc::NamedKey::kDown);
+constexpr uint8_t kPgDn = Raised(pc::NamedKey::kPgDn);
+constexpr uint8_t kIns = Raised(pc::NamedKey::kIns);
+constexpr uint8_t kDel = Raised(pc::NamedKey::kDel);
 }  // namespace code
 
 // Decided at start-up: the mouse driver answered its reset.

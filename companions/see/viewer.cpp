@@ -7,6 +7,7 @@
 #include "look.h"
 #include "pc/dos.h"
 #include "pc/machine.h"
+#include "pc/scan_codes.h"
 #include "pc/video.h"
 #include "screenkit/boxes.h"
 #include "screenkit/cursor.h"
@@ -22,6 +23,9 @@ constexpr std::size_t kColumnStep = 1;
 constexpr std::size_t kCountAtOnce = 1 << 20;
 constexpr uint8_t kDoubleFrame = 2;
 
+using pc::Held;
+using pc::NamedKey;
+namespace scan = pc::scan;
 using screenkit::PutText;
 
 void fillRow(int row, uint8_t attribute) { PutText(1, row, attribute, std::string(pc::Video::kColumns, ' ')); }
@@ -144,38 +148,38 @@ void Viewer::draw() {
 }
 
 bool Viewer::handle(pc::Key key) {
-  if (key.ascii == 27 || (key.ascii == 0 && key.scan == 0x44)) return false;  // Esc, F10
+  if (key.ascii == 27 || key == pc::pairOf(NamedKey::kF10)) return false;  // Esc however typed, F10
   if (key.ascii != 0) return true;
   std::size_t page = pageRows();
   switch (key.scan) {
-    case 0x48:  // Up
+    case scan::kUp:
       if (top_ > 0) --top_;
       break;
-    case 0x50:  // Down
+    case scan::kDown:
       if (lines_.has(top_ + page)) ++top_;
       break;
-    case 0x49:  // PgUp
+    case scan::kPgUp:
       top_ = top_ > page ? top_ - page : 0;
       break;
-    case 0x51: {  // PgDn, keeping the last page full
+    case scan::kPgDn: {  // keeping the last page full
       std::size_t next = top_ + page;
       if (!lines_.has(next + page - 1)) next = lastTop();  // the end is found already: counting is cheap
       top_ = std::max(top_, next);
       break;
     }
-    case 0x47:  // Home
-    case 0x77:  // Ctrl-Home
+    case scan::kHome:
+    case pc::scanOf(NamedKey::kHome, Held::kCtrl):
       top_ = 0;
       left_ = 0;
       break;
-    case 0x4F:  // End
-    case 0x75:  // Ctrl-End
+    case scan::kEnd:
+    case pc::scanOf(NamedKey::kEnd, Held::kCtrl):
       top_ = lastTop();
       break;
-    case 0x4B:  // Left
+    case scan::kLeft:
       left_ = left_ > kColumnStep ? left_ - kColumnStep : 0;
       break;
-    case 0x4D:  // Right
+    case scan::kRight:
       if (canScrollRight()) left_ += kColumnStep;
       break;
     default:

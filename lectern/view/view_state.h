@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lectern/store/upper_case.h"
 #include "pc/scan_codes.h"
 
 namespace lectern {
@@ -27,7 +28,7 @@ constexpr uint8_t kBackspace = 8;
 constexpr uint8_t kSpace = 32;
 // Scan codes of extended keys, as matched after upper-casing.
 constexpr uint8_t kShiftTab = pc::scan::kTab;
-constexpr uint8_t kAltC = 0x2E;
+constexpr uint8_t kAltC = pc::letterScan('C');
 constexpr uint8_t kF10 = pc::scan::kF10;
 constexpr uint8_t kHome = pc::scan::kHome;
 constexpr uint8_t kUp = pc::scan::kUp;
@@ -39,10 +40,12 @@ constexpr uint8_t kDown = pc::scan::kDown;
 constexpr uint8_t kPgDn = pc::scan::kPgDn;
 constexpr uint8_t kIns = pc::scan::kIns;
 constexpr uint8_t kDel = pc::scan::kDel;
-constexpr uint8_t kCtrlLeft = 0x53;   // 0x73 upper-cased, the same as Del
-constexpr uint8_t kCtrlRight = 0x54;  // 0x74 upper-cased, the same as Shift+F1
-constexpr uint8_t kCtrlPgDn = 0x56;   // 0x76 upper-cased
-constexpr uint8_t kCtrlPgUp = 0x84;
+// Upper-casing turns these into codes of other keys: Ctrl-Left reads as
+// Del, Ctrl-Right as Shift-F1.
+constexpr uint8_t kCtrlLeft = UpperCase(pc::scanOf(pc::NamedKey::kLeft, pc::Held::kCtrl));
+constexpr uint8_t kCtrlRight = UpperCase(pc::scanOf(pc::NamedKey::kRight, pc::Held::kCtrl));
+constexpr uint8_t kCtrlPgDn = UpperCase(pc::scanOf(pc::NamedKey::kPgDn, pc::Held::kCtrl));
+constexpr uint8_t kCtrlPgUp = UpperCase(pc::scanOf(pc::NamedKey::kPgUp, pc::Held::kCtrl));
 }  // namespace keys
 
 struct FindState {

@@ -6,6 +6,7 @@
 
 #include "../cp437.h"
 #include "../key_names.h"
+#include "../named_keys.h"
 #include "control_sequence.h"
 
 namespace pc::detail {
@@ -71,33 +72,30 @@ DecodedInput optionalKey(std::size_t length, std::optional<Key> key, Modifiers m
   return key ? keyInput(length, *key, m) : ignored(length);
 }
 
-// A key of the cursor and function block ("up", "f5" ...) with modifiers:
-// Alt before Ctrl before Shift, as the BIOS translates; a combination the
-// PC has no code for gives the plain key.
-std::optional<Key> namedKey(std::string_view base, Modifiers m) {
-  std::string name(base);
+// A key of the cursor and function block with modifiers: Alt before Ctrl
+// before Shift, as the BIOS translates; a combination the PC has no code
+// for gives the plain key.
+std::optional<Key> namedKey(NamedKey key, Modifiers m) {
   if (m.alt) {
-    if (auto k = keyByName("alt-" + name)) return k;
+    if (auto k = keyPair(key, Held::kAlt)) return k;
   }
   if (m.ctrl) {
-    if (auto k = keyByName("ctrl-" + name)) return k;
+    if (auto k = keyPair(key, Held::kCtrl)) return k;
   }
   if (m.shift) {
-    if (auto k = keyByName("shift-" + name)) return k;
+    if (auto k = keyPair(key, Held::kShift)) return k;
   }
-  return keyByName(name);
+  return keyPair(key, Held::kNone);
 }
 
 // A character key with modifiers (kitty CSI u, modifyOtherKeys, ESC prefix).
 std::optional<Key> characterKey(int code, Modifiers m) {
   switch (code) {
-    case 27: return namedKey("esc", m);
-    case 13: return namedKey("enter", m);
-    case 9: return m.shift && !m.alt && !m.ctrl ? keyByName("backtab") : namedKey("tab", m);
+    case 27: return namedKey(NamedKey::kEsc, m);
+    case 13: return namedKey(NamedKey::kEnter, m);
+    case 9: return namedKey(NamedKey::kTab, m);
     case 8:
-    case 127:
-      if (m.ctrl && !m.alt) return keyByName("ctrl-backspace");
-      return namedKey("backspace", m);
+    case 127: return namedKey(NamedKey::kBackspace, m);
     default: break;
   }
   if (code < 32 || code > 126) {
@@ -124,7 +122,7 @@ char controlBase(unsigned char c) {
 
 // One byte that is not the start of a sequence.
 DecodedInput singleByte(unsigned char c, Modifiers m) {
-  if (c == 0x7F || c == 0x08) return optionalKey(1, namedKey("backspace", m), m);
+  if (c == 0x7F || c == 0x08) return optionalKey(1, namedKey(NamedKey::kBackspace, m), m);
   if (c == 0x09 || c == 0x0D) return optionalKey(1, characterKey(c, m), m);
   if (c == 0x00) {
     m.ctrl = true;
@@ -162,64 +160,66 @@ DecodedInput utf8Character(std::string_view bytes, bool noMoreComing, Modifiers 
   return keyInput(length, Key{c, 0}, m);
 }
 
-// The keys of CSI n ~ (VT220 numbering, as xterm, tmux, screen and the
-// Linux console send them).
-std::optional<std::string_view> tildeKeyName(int n, TerminalFlavour flavour) {
+// The key of CSI n ~ (VT220 numbering, as xterm, tmux, screen and the
+// Linux console send them) with modifiers.
+std::optional<Key> tildeKey(int n, TerminalFlavour flavour, Modifiers m) {
+  using N = NamedKey;
   switch (n) {
-    case 1: case 7: return "home";
-    case 2: return "ins";
-    case 3: return "del";
-    case 4: case 8: return "end";
-    case 5: return "pgup";
-    case 6: return "pgdn";
-    case 11: return "f1";
-    case 12: return "f2";
-    case 13: return "f3";
-    case 14: return "f4";
-    case 15: return "f5";
-    case 17: return "f6";
-    case 18: return "f7";
-    case 19: return "f8";
-    case 20: return "f9";
-    case 21: return "f10";
-    case 23: return "f11";
-    case 24: return "f12";
+    case 1: case 7: return namedKey(N::kHome, m);
+    case 2: return namedKey(N::kIns, m);
+    case 3: return namedKey(N::kDel, m);
+    case 4: case 8: return namedKey(N::kEnd, m);
+    case 5: return namedKey(N::kPgUp, m);
+    case 6: return namedKey(N::kPgDn, m);
+    case 11: return namedKey(N::kF1, m);
+    case 12: return namedKey(N::kF2, m);
+    case 13: return namedKey(N::kF3, m);
+    case 14: return namedKey(N::kF4, m);
+    case 15: return namedKey(N::kF5, m);
+    case 17: return namedKey(N::kF6, m);
+    case 18: return namedKey(N::kF7, m);
+    case 19: return namedKey(N::kF8, m);
+    case 20: return namedKey(N::kF9, m);
+    case 21: return namedKey(N::kF10, m);
+    case 23: return namedKey(N::kF11, m);
+    case 24: return namedKey(N::kF12, m);
     default: break;
   }
-  // F13 and up are the shifted function keys, counted differently by rxvt.
+  // F13 and up are the shifted function keys (whatever else is held),
+  // counted differently by rxvt.
   static constexpr std::array<int, 8> kHigh = {25, 26, 28, 29, 31, 32, 33, 34};
-  static constexpr std::array<std::string_view, 10> kShifted = {
-      "shift-f1", "shift-f2", "shift-f3", "shift-f4", "shift-f5",
-      "shift-f6", "shift-f7", "shift-f8", "shift-f9", "shift-f10"};
   for (std::size_t i = 0; i < kHigh.size(); ++i) {
-    if (kHigh[i] == n) return kShifted[flavour == TerminalFlavour::kRxvt ? i + 2 : i];
+    if (kHigh[i] == n) {
+      int number = static_cast<int>(flavour == TerminalFlavour::kRxvt ? i + 3 : i + 1);
+      return pairOf(functionKey(number), Held::kShift);
+    }
   }
   return std::nullopt;
 }
 
-std::optional<std::string_view> letterKeyName(char final) {
+std::optional<NamedKey> letterKey(char final) {
   switch (final) {
-    case 'A': return "up";
-    case 'B': return "down";
-    case 'C': return "right";
-    case 'D': return "left";
-    case 'H': return "home";
-    case 'F': return "end";
-    case 'P': return "f1";
-    case 'Q': return "f2";
-    case 'R': return "f3";
-    case 'S': return "f4";
+    case 'A': return NamedKey::kUp;
+    case 'B': return NamedKey::kDown;
+    case 'C': return NamedKey::kRight;
+    case 'D': return NamedKey::kLeft;
+    case 'H': return NamedKey::kHome;
+    case 'F': return NamedKey::kEnd;
+    case 'P': return NamedKey::kF1;
+    case 'Q': return NamedKey::kF2;
+    case 'R': return NamedKey::kF3;
+    case 'S': return NamedKey::kF4;
     default: return std::nullopt;
   }
 }
 
 // rxvt's shifted (CSI a..d) and controlled (SS3 a..d) arrows.
-std::optional<std::string_view> rxvtArrowName(char final) {
+std::optional<NamedKey> rxvtArrow(char final) {
   switch (final) {
-    case 'a': return "up";
-    case 'b': return "down";
-    case 'c': return "right";
-    case 'd': return "left";
+    case 'a': return NamedKey::kUp;
+    case 'b': return NamedKey::kDown;
+    case 'c': return NamedKey::kRight;
+    case 'd': return NamedKey::kLeft;
     default: return std::nullopt;
   }
 }
@@ -261,20 +261,16 @@ DecodedInput controlSequence(const ControlSequence& seq, Modifiers outer, Termin
         Modifiers m = merge(modifiersFromParameter(seq.params[1], false));
         return optionalKey(seq.length, characterKey(seq.params[2], m), m);
       }
-      auto name = tildeKeyName(seq.params[0], flavour);
-      if (!name) return ignored(seq.length);
       Modifiers m = merge(modifiersFromParameter(seq.param(1, 1), false));
-      return optionalKey(seq.length, namedKey(*name, m), m);
+      return optionalKey(seq.length, tildeKey(seq.params[0], flavour, m), m);
     }
     case '^':
     case '$':
     case '@': {  // rxvt: the modifier is the final byte
-      auto name = tildeKeyName(seq.params[0], flavour);
-      if (!name) return ignored(seq.length);
       Modifiers m = outer;
       m.ctrl = seq.final != '$';
       m.shift = seq.final != '^';
-      return optionalKey(seq.length, namedKey(*name, m), m);
+      return optionalKey(seq.length, tildeKey(seq.params[0], flavour, m), m);
     }
     case 'u': {  // kitty: CSI code ; mods[:event] u
       if (seq.count >= 2 && seq.second[1] == 3) return ignored(seq.length);  // a key release
@@ -284,18 +280,18 @@ DecodedInput controlSequence(const ControlSequence& seq, Modifiers outer, Termin
     case 'Z': {
       Modifiers m = merge({});
       m.shift = true;
-      return optionalKey(seq.length, keyByName("backtab"), m);
+      return optionalKey(seq.length, keyPair(NamedKey::kTab, Held::kShift), m);
     }
     default: break;
   }
-  if (auto name = letterKeyName(seq.final)) {
+  if (auto key = letterKey(seq.final)) {
     Modifiers m = merge(modifiersFromParameter(seq.param(1, 1), false));
-    return optionalKey(seq.length, namedKey(*name, m), m);
+    return optionalKey(seq.length, namedKey(*key, m), m);
   }
-  if (auto name = rxvtArrowName(seq.final)) {
+  if (auto key = rxvtArrow(seq.final)) {
     Modifiers m = outer;
     m.shift = true;
-    return optionalKey(seq.length, namedKey(*name, m), m);
+    return optionalKey(seq.length, namedKey(*key, m), m);
   }
   return ignored(seq.length);
 }
@@ -310,15 +306,15 @@ DecodedInput singleShift(std::string_view bytes, bool noMoreComing, Modifiers ou
   std::size_t length = i + 1;
   Modifiers m = modifiersFromParameter(modifier, false);
   m.alt = m.alt || outer.alt;
-  if (auto name = letterKeyName(final)) return optionalKey(length, namedKey(*name, m), m);
-  if (auto name = rxvtArrowName(final)) {
+  if (auto key = letterKey(final)) return optionalKey(length, namedKey(*key, m), m);
+  if (auto key = rxvtArrow(final)) {
     m.ctrl = true;
-    return optionalKey(length, namedKey(*name, m), m);
+    return optionalKey(length, namedKey(*key, m), m);
   }
   // The numeric keypad in application mode.
   static constexpr std::string_view kKeypad = "pqrstuvwxyjkmnoX";
   static constexpr std::string_view kKeypadChars = "0123456789*+-./=";
-  if (final == 'M') return optionalKey(length, namedKey("enter", m), m);
+  if (final == 'M') return optionalKey(length, namedKey(NamedKey::kEnter, m), m);
   if (auto at = kKeypad.find(final); at != std::string_view::npos)
     return optionalKey(length, characterKey(kKeypadChars[at], m), m);
   return ignored(length);
@@ -329,7 +325,7 @@ DecodedInput escapeSequence(std::string_view bytes, bool noMoreComing, TerminalF
 // ESC followed by something: a sequence, or Alt with a key.
 DecodedInput afterEscape(std::string_view bytes, bool noMoreComing, TerminalFlavour flavour) {
   Modifiers none;
-  if (bytes.size() == 1) return noMoreComing ? keyInput(1, *keyByName("esc"), none) : needsMore();
+  if (bytes.size() == 1) return noMoreComing ? keyInput(1, pairOf(NamedKey::kEsc), none) : needsMore();
   char next = bytes[1];
   if (next == '[' || next == 'O') return escapeSequence(bytes, noMoreComing, flavour, none);
   if (next == kEsc) {
@@ -342,10 +338,10 @@ DecodedInput afterEscape(std::string_view bytes, bool noMoreComing, TerminalFlav
       if (inner.status != Status::kNeedsMore) inner.length += 1;
       return inner;
     }
-    return keyInput(1, *keyByName("esc"), none);  // Esc pressed twice
+    return keyInput(1, pairOf(NamedKey::kEsc), none);  // Esc pressed twice
   }
   auto c = static_cast<unsigned char>(next);
-  if (c >= 0x80) return keyInput(1, *keyByName("esc"), none);
+  if (c >= 0x80) return keyInput(1, pairOf(NamedKey::kEsc), none);
   Modifiers alt;
   alt.alt = true;
   if (c > 0 && c < 0x20 && c != 0x08 && c != 0x09 && c != 0x0D) {
@@ -370,8 +366,7 @@ DecodedInput escapeSequence(std::string_view bytes, bool noMoreComing, TerminalF
     if (bytes.size() == 3) return noMoreComing ? ignored(3) : needsMore();
     char c = bytes[3];
     if (c < 'A' || c > 'E') return ignored(4);
-    std::string name = "f" + std::to_string(c - 'A' + 1);
-    return optionalKey(4, namedKey(name, outer), outer);
+    return optionalKey(4, namedKey(functionKey(c - 'A' + 1), outer), outer);
   }
   ControlSequence seq;
   Status status = readControlSequence(bytes, 2, seq);

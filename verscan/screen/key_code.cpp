@@ -1,16 +1,29 @@
 #include "key_code.h"
 
+#include "pc/named_keys.h"
+
 namespace verscan {
 namespace {
 
-constexpr uint8_t kF1Scan = 0x3B;
-constexpr uint8_t kF10Scan = 0x44;
+constexpr uint8_t kF1Scan = pc::scanOf(pc::NamedKey::kF1);
+constexpr uint8_t kF10Scan = pc::scanOf(pc::NamedKey::kF10);
 
 // Shifted, Ctrl and Alt function keys, F11 and F12, PgUp and PgDn (also
 // with Ctrl).
 bool endsAsOther(uint8_t scan) {
-  return (scan >= 0x54 && scan <= 0x71) || (scan >= 0x85 && scan <= 0x8C) || scan == 0x49 || scan == 0x51 ||
-         scan == 0x84 || scan == 0x76;
+  using pc::Held;
+  using pc::NamedKey;
+  auto named = pc::namedKeyForScan(scan);
+  if (!named) return false;
+  switch (named->key) {
+    case NamedKey::kF11:
+    case NamedKey::kF12: return true;
+    case NamedKey::kPgUp:
+    case NamedKey::kPgDn: return named->held == Held::kNone || named->held == Held::kCtrl;
+    default: break;
+  }
+  bool functionKey = named->key >= NamedKey::kF1 && named->key <= NamedKey::kF10;
+  return functionKey && named->held != Held::kNone;
 }
 
 }  // namespace
