@@ -32,8 +32,8 @@ constexpr std::string_view kDefaultExtension = ".BAT";
 constexpr std::size_t kEngineNameRoom = 71;
 
 const std::string kUsage =
-    "You must specify a filename, e.g. B2 C:\\AUTOEXEC.BAT or B2 C:\\AUTOEXEC.BAT /BW";
-const std::string kFarewell = "Brisk says bye-bye";
+    "You must specify a filename, e.g. KALAM C:\\AUTOEXEC.BAT or KALAM C:\\AUTOEXEC.BAT /BW";
+const std::string kFarewell = "KALAM says bye-bye";
 const std::string kCannotRun = "Unable to run the Editor." + std::string(11, ' ') + "Press any key ...";
 const std::string kCannotLoad = "Unable to load the file." + std::string(10, ' ') + "Press any key ...";
 const std::string kCannotSave = "Unable to save file." + std::string(13, ' ') + "Press any key ...";

@@ -18,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kUsageLine =
-    "You must specify a filename, e.g. B2 C:\\AUTOEXEC.BAT or B2 C:\\AUTOEXEC.BAT /BW\n";
-const std::string kFarewellLine = "Brisk says bye-bye\n";
+    "You must specify a filename, e.g. KALAM C:\\AUTOEXEC.BAT or KALAM C:\\AUTOEXEC.BAT /BW\n";
+const std::string kFarewellLine = "KALAM says bye-bye\n";
 const std::string kKeyBar = "F2-Save F3-Load F4-DelLine F5-Copy F6-Move F7-Beg F8-End F9-Abort F10-Quit&Save ";
 
 std::string Padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }

@@ -65,8 +65,8 @@ void GeneralInformationPage(const EditorPalette& p) {
   screenkit::HideCursor();
   PressAnyKey(p);
   screenkit::GrowTitledPanel(15, 6, 65, 21, p.PromptFore, p.BarBack, kSingleFrame,
-                             " Brisk II General Information ");
-  screenkit::PutChars(22, 8, "Program: BRISK II (version 1.00)");
+                             " KALAM General Information ");
+  screenkit::PutChars(22, 8, "Program: KALAM (version 1.00)");
   BoxLine(9, "Part of SELAHWORD, version 1.0");
   screenkit::PutChars(18, 11, "This editor is designed for editing plain");
   screenkit::PutChars(18, 12, "ASCII or text files. It is ideal for BATCH");

@@ -102,9 +102,9 @@ TEST(HelpPages, GeneralInformationBoxOverTheEditor) {
   HelpRun help("Enter snap F1");
   const auto& page = help.shot(0);
   EXPECT_EQ(page.text(3, 1, 8), "ECHO OFF");  // the menu is gone, the editor shows
-  // 32 characters with the connectors, centred in 51 columns.
-  EXPECT_EQ(page.text(6, 15, 65), "┌────────┤ Brisk II General Information ├─────────┐");
-  EXPECT_EQ(page.text(8, 22, 53), "Program: BRISK II (version 1.00)");
+  // 29 characters with the connectors, centred in 51 columns.
+  EXPECT_EQ(page.text(6, 15, 65), "┌──────────┤ KALAM General Information ├──────────┐");
+  EXPECT_EQ(page.text(8, 22, 50), "Program: KALAM (version 1.00)");
   EXPECT_EQ(page.text(11, 18, 58), "This editor is designed for editing plain");
   EXPECT_EQ(page.text(12, 18, 59), "ASCII or text files. It is ideal for BATCH");
   EXPECT_EQ(page.text(13, 18, 23), "files.");

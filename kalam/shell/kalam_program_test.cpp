@@ -32,14 +32,14 @@ class KalamProgram : public ::testing::Test {
 TEST_F(KalamProgram, UsageWithoutAFileName) {
   auto run = Run({}, "");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "You must specify a filename, e.g. B2 C:\\AUTOEXEC.BAT or B2 C:\\AUTOEXEC.BAT /BW\n");
+  EXPECT_EQ(run.out, "You must specify a filename, e.g. KALAM C:\\AUTOEXEC.BAT or KALAM C:\\AUTOEXEC.BAT /BW\n");
 }
 
 TEST_F(KalamProgram, EditSaveAndSayGoodbye) {
   dir_.write("LOVE-001.TXS", "==> verse\r\n");
   auto run = Run({"LOVE-001.TXS"}, "snap \"a \" F10");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "Brisk says bye-bye\n");
+  EXPECT_EQ(run.out, "KALAM says bye-bye\n");
   EXPECT_EQ(dir_.read("LOVE-001.TXS"), "a ==> verse\r\n\x1A");
   auto shots = Snapshots();
   ASSERT_EQ(shots.size(), 1u);
@@ -101,7 +101,7 @@ TEST_F(KalamProgram, ReadOnlyFileIsReportedMissingAndLeftAlone) {
     EXPECT_EQ(shots[0].row(25).substr(0, 60), "File does not exist. Do you want to create a new file? (Y/N)");
     EXPECT_EQ(shots[1].row(25).substr(0, 50), "Unable to save file.             Press any key ...");
     EXPECT_TRUE(shots[1].header.ends_with("beeps 1"));
-    EXPECT_EQ(run.out, "Brisk says bye-bye\n");
+    EXPECT_EQ(run.out, "KALAM says bye-bye\n");
     EXPECT_EQ(dir_.read("RO.BAT"), "keep\r\n");
     fs::remove(dir_.file("RO.BAT"));
   }
