@@ -7,12 +7,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "pc/named_keys.h"
+
 namespace kalam::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr uint8_t kF1Scan = 0x3B;
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -23,8 +23,8 @@ std::string Upper(std::string text) {
 
 ExitKeyTable FunctionKeys() {
   ExitKeyTable table;
-  for (uint8_t key = 0; key < 10; ++key) {
-    table.insert(table.end(), {2, 0, static_cast<uint8_t>(kF1Scan + key)});
+  for (int number = 1; number <= 10; ++number) {
+    table.insert(table.end(), {2, 0, pc::scanOf(pc::functionKey(number))});
   }
   table.push_back(0);
   return table;

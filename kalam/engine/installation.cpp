@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kalam/engine/commands.h"
+#include "pc/named_keys.h"
 
 namespace kalam {
 namespace {
@@ -35,58 +36,40 @@ constexpr Keys CtrlK(char second) { return Prefixed('K', second); }
 constexpr Keys CtrlO(char second) { return Prefixed('O', second); }
 constexpr Keys CtrlQ(char second) { return Prefixed('Q', second); }
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kDelCharacter = 127;  // Ctrl-Backspace
+// A named key alone or with a modifier held, as the BIOS gives it.
+constexpr Keys Named(pc::NamedKey key, pc::Held held = pc::Held::kNone) {
+  const pc::Key pair = pc::pairOf(key, held);
+  return pair.ascii != 0 ? Code(pair.ascii) : Extended(pair.scan);
+}
+constexpr Keys Alt(char letter) { return Extended(pc::letterScan(letter)); }
 
-// BIOS scan codes of the extended keys in the tables.
-namespace scan {
-constexpr uint8_t kAltE = 0x12;
-constexpr uint8_t kAltX = 0x2D;
-constexpr uint8_t kF7 = 0x41;
-constexpr uint8_t kF8 = 0x42;
-constexpr uint8_t kHome = 0x47;
-constexpr uint8_t kUp = 0x48;
-constexpr uint8_t kPgUp = 0x49;
-constexpr uint8_t kLeft = 0x4B;
-constexpr uint8_t kRight = 0x4D;
-constexpr uint8_t kEnd = 0x4F;
-constexpr uint8_t kDown = 0x50;
-constexpr uint8_t kPgDn = 0x51;
-constexpr uint8_t kIns = 0x52;
-constexpr uint8_t kDel = 0x53;
-constexpr uint8_t kCtrlLeft = 0x73;
-constexpr uint8_t kCtrlRight = 0x74;
-constexpr uint8_t kCtrlEnd = 0x75;
-constexpr uint8_t kCtrlPgDn = 0x76;
-constexpr uint8_t kCtrlHome = 0x77;
-constexpr uint8_t kCtrlPgUp = 0x84;
-}  // namespace scan
+using pc::NamedKey;
+constexpr pc::Held kCtrlHeld = pc::Held::kCtrl;
 
 // The PC keys.
 constexpr Binding kPrimaryKeys[] = {
-    {kNewLine, Code(kEnter)},
-    {kCharLeft, Extended(scan::kLeft)},
-    {kCharRight, Extended(scan::kRight)},
-    {kWordLeft, Extended(scan::kCtrlLeft)},
-    {kWordRight, Extended(scan::kCtrlRight)},
-    {kLineUp, Extended(scan::kUp)},
-    {kLineDown, Extended(scan::kDown)},
-    {kPageUp, Extended(scan::kPgUp)},
-    {kPageDown, Extended(scan::kPgDn)},
-    {kLineStartCommand, Extended(scan::kHome)},
-    {kLineEnd, Extended(scan::kEnd)},
-    {kWindowTopCommand, Extended(scan::kCtrlHome)},
-    {kWindowBottom, Extended(scan::kCtrlEnd)},
-    {kTextStart, Extended(scan::kCtrlPgUp)},
-    {kTextEnd, Extended(scan::kCtrlPgDn)},
-    {kPreviousError, Extended(scan::kAltE)},
-    {kNextError, Extended(scan::kAltX)},
-    {kToggleInsert, Extended(scan::kIns)},
-    {kDeleteChar, Extended(scan::kDel)},
-    {kDeleteLeftChar, Code(kBackspace)},
-    {kMarkBlockBegin, Extended(scan::kF7)},
-    {kMarkBlockEnd, Extended(scan::kF8)},
+    {kNewLine, Named(NamedKey::kEnter)},
+    {kCharLeft, Named(NamedKey::kLeft)},
+    {kCharRight, Named(NamedKey::kRight)},
+    {kWordLeft, Named(NamedKey::kLeft, kCtrlHeld)},
+    {kWordRight, Named(NamedKey::kRight, kCtrlHeld)},
+    {kLineUp, Named(NamedKey::kUp)},
+    {kLineDown, Named(NamedKey::kDown)},
+    {kPageUp, Named(NamedKey::kPgUp)},
+    {kPageDown, Named(NamedKey::kPgDn)},
+    {kLineStartCommand, Named(NamedKey::kHome)},
+    {kLineEnd, Named(NamedKey::kEnd)},
+    {kWindowTopCommand, Named(NamedKey::kHome, kCtrlHeld)},
+    {kWindowBottom, Named(NamedKey::kEnd, kCtrlHeld)},
+    {kTextStart, Named(NamedKey::kPgUp, kCtrlHeld)},
+    {kTextEnd, Named(NamedKey::kPgDn, kCtrlHeld)},
+    {kPreviousError, Alt('E')},
+    {kNextError, Alt('X')},
+    {kToggleInsert, Named(NamedKey::kIns)},
+    {kDeleteChar, Named(NamedKey::kDel)},
+    {kDeleteLeftChar, Named(NamedKey::kBackspace)},
+    {kMarkBlockBegin, Named(NamedKey::kF7)},
+    {kMarkBlockEnd, Named(NamedKey::kF8)},
 };
 
 // The control keys.
@@ -121,7 +104,7 @@ constexpr Binding kSecondaryKeys[] = {
     {kDeleteLineEnd, CtrlQ('Y')},
     {kDeleteWord, Ctrl('T')},
     {kDeleteChar, Ctrl('G')},
-    {kDeleteLeftChar, Code(kDelCharacter)},
+    {kDeleteLeftChar, Named(NamedKey::kBackspace, kCtrlHeld)},
     {kMarkBlockBegin, CtrlK('B')},
     {kMarkBlockEnd, CtrlK('K')},
     {kMarkWord, CtrlK('T')},

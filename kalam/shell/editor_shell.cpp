@@ -14,6 +14,7 @@
 #include "palette.h"
 #include "pc/keyboard.h"
 #include "pc/machine.h"
+#include "pc/named_keys.h"
 #include "screenkit/cursor.h"
 #include "screenkit/key_codes.h"
 #include "screenkit/screen_kit.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr uint16_t kWorkAreaSize = 0xFFE0;
 constexpr std::size_t kMaxFileName = 80;
 constexpr int kFileNameColumn = 32;
-constexpr uint8_t kFirstFunctionScan = 59;  // F1
 constexpr std::string_view kDefaultExtension = ".BAT";
 // The engine keeps this much of a normalised name and cuts off the rest.
 constexpr std::size_t kEngineNameRoom = 71;
@@ -41,7 +41,9 @@ const std::string kCannotSave = "Unable to save file." + std::string(13, ' ') + 
 // What the function keys F1 to F10 are to the engine: their BIOS pairs.
 ExitKeyTable FunctionKeyTable() {
   ExitKeyTable table;
-  for (uint8_t i = 0; i < 10; ++i) table.insert(table.end(), {2, 0, static_cast<uint8_t>(kFirstFunctionScan + i)});
+  for (int number = 1; number <= 10; ++number) {
+    table.insert(table.end(), {2, 0, pc::scanOf(pc::functionKey(number))});
+  }
   table.push_back(0);
   return table;
 }
