@@ -100,6 +100,21 @@ TEST_F(Chooser, LeavesTheTopRowsAlone) {
   EXPECT_FALSE(answered());  // Esc answers nothing
 }
 
+// Where nothing can be written (a directory stands in the way here, as root
+// writes into read-only directories), the chooser says it left no answer.
+TEST_F(Chooser, NoAnswerWrittenIsItsOwnExitStatus) {
+  write("LOVE-001.TXS", 1);
+  fs::create_directory(dir_.file("FILELIST.NEW"));
+  ScriptRun pick("Enter", {25, 3, "choose"});
+  pick.runToEnd([] { EXPECT_EQ(RunChoose({}), kNoAnswerWritten); });
+  EXPECT_FALSE(answered());
+
+  fs::create_directory(dir_.file("FILELIST"));
+  dir_.write("FILELIST/kept", "x");  // an old answer that cannot be removed
+  ScriptRun leave("Esc", {25, 3, "choose"});
+  leave.runToEnd([] { EXPECT_EQ(RunChoose({}), kNoAnswerWritten); });
+}
+
 TEST_F(Chooser, AnEmptyDirectorySaysSo) {
   dir_.write("FILELIST", "");
   ScriptRun run("snap Enter", {25, 3, "choose"});

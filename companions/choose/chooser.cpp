@@ -92,10 +92,10 @@ int RunChoose(std::span<const std::string> arguments) {
   std::optional<std::string> picked = PickFile(Candidates(pc::dos::listDirectory(), parsed->leftOut));
   if (!picked) {
     // An answer left over from an earlier run must not pass for this one's.
-    pc::dos::remove(kAnswerFile);
-    return 0;
+    pc::dos::Error removed = pc::dos::remove(kAnswerFile);
+    return removed == pc::dos::kOk || removed == pc::dos::kFileNotFound ? 0 : kNoAnswerWritten;
   }
-  return WriteAnswer(*picked) ? 0 : 1;
+  return WriteAnswer(*picked) ? 0 : kNoAnswerWritten;
 }
 
 }  // namespace choose

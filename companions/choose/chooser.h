@@ -13,7 +13,12 @@
 
 namespace choose {
 
-// The whole program after start-up; returns the exit status.
+// Exit status when FILELIST could not be written, or an old one could not
+// be removed: the caller must not take FILELIST for this run's answer.
+inline constexpr int kNoAnswerWritten = 1;
+
+// The whole program after start-up; returns the exit status (0, or
+// kNoAnswerWritten, or 2 for bad arguments).
 int RunChoose(std::span<const std::string> arguments);
 
 // Shows the list and lets the user pick; nothing for Esc or an empty list

@@ -1,5 +1,6 @@
 #include "review.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,9 @@ namespace verscan {
 namespace {
 
 constexpr std::string_view kAnswerFile = "FILELIST";
+// The chooser's exit status when FILELIST could not be written or an old
+// one could not be removed (a directory that cannot be written).
+constexpr int kChooserCouldNotAnswer = 1;
 
 // The chooser draws its list below these; they stay visible.
 void writeGuideLines() {
@@ -26,12 +30,55 @@ void writeGuideLines() {
   }
 }
 
+// A failure is said on row 25 and waited on, so it is seen before the
+// review goes on.
+void sayWhatFailed(const std::string& what) {
+  const std::string message = what + " HIT ENTER.";
+  ShowBlanks(25, 1, 80);
+  ShowText(25, std::max(1, 41 - static_cast<int>(message.size()) / 2), message, Look::Message);
+  WaitKey();
+  ShowBlanks(25, 1, 80);
+}
+
+std::string errorWords(int dosError) {
+  switch (dosError) {
+    case pc::dos::kFileNotFound:
+    case pc::dos::kPathNotFound: return "NOT FOUND";
+    case pc::dos::kAccessDenied: return "ACCESS DENIED";
+    case pc::dos::kNotEnoughMemory: return "NOT ENOUGH MEMORY";
+    default: return "DOS ERROR " + std::to_string(dosError);
+  }
+}
+
+// Runs an outside program; true when it ran. One that could not be started
+// is named with the reason.
+bool runOrSay(std::string_view program, std::string_view commandLine, pc::RunResult* outcome = nullptr) {
+  pc::RunResult ran = RunCommandWithOutcome(commandLine);
+  if (outcome != nullptr) *outcome = ran;
+  if (ran.started) return true;
+  sayWhatFailed("CANNOT START " + std::string(program) + ": " + errorWords(ran.dosError) + ".");
+  return false;
+}
+
+// The chooser's answer, when it gave one. A chooser that did not run or
+// failed chose nothing: a FILELIST left from before is not its answer.
 // The answer file is deleted once read, whatever it held.
-std::optional<FileNameField> takeAnswer(VerscanState& state) {
+std::optional<FileNameField> chooseFile(VerscanState& state) {
+  pc::RunResult chooser;
+  if (!runOrSay("choose", ChooseCommand(), &chooser)) return std::nullopt;
+  if (chooser.status == kChooserCouldNotAnswer) {
+    sayWhatFailed("choose COULD NOT WRITE FILELIST IN THIS DIRECTORY.");
+    return std::nullopt;
+  }
+  if (chooser.status != 0) {
+    sayWhatFailed("choose FAILED WITH STATUS " + std::to_string(chooser.status) + ".");
+    return std::nullopt;
+  }
   state.bookFileName = kAnswerFile;
   std::optional<std::string> text = pc::dos::readFile(state.bookFileName.trimmed());
   if (!text) return std::nullopt;
-  pc::dos::remove(state.bookFileName.trimmed());
+  if (pc::dos::Error error = pc::dos::remove(state.bookFileName.trimmed()); error != pc::dos::kOk)
+    sayWhatFailed("CANNOT DELETE FILELIST: " + errorWords(error) + ".");
   return ChosenName(*text);
 }
 
@@ -63,10 +110,12 @@ std::optional<FileNameField> ChosenName(std::string_view answerText) {
 void ReviewFlow(VerscanState& state) {
   ClearScreen();
   writeGuideLines();
-  RunCommand(ChooseCommand());
-  if (std::optional<FileNameField> name = takeAnswer(state)) {
-    KeyCode code = askViewOrEdit(*name);
-    RunCommand(code == KeyCode::F1 ? KalamCommand(*name) : ReviewSeeCommand(*name));
+  if (std::optional<FileNameField> name = chooseFile(state)) {
+    if (askViewOrEdit(*name) == KeyCode::F1) {
+      runOrSay("KALAM", KalamCommand(*name));
+    } else {
+      runOrSay("SEE", ReviewSeeCommand(*name));
+    }
     ClearScreen();
   }
   state.bookFileName.blank();

@@ -134,10 +134,11 @@ TEST_F(SideScreens, TopicKeys) {
 }
 
 TEST_F(SideScreens, ReviewGuideLinesAreWrittenStraightIntoTheCells) {
-  ScriptRun run("");
+  ScriptRun run("snap Enter");
   VerscanState state;
-  ReviewFlow(state);  // no chooser here, so no answer either
-  auto screen = run.screen();
+  EXPECT_FALSE(run.runToEnd([&] { ReviewFlow(state); }));  // no chooser here: said, and no answer
+  const pc::testing::Snapshot& screen = run.snapshots().at(0);
+  EXPECT_NE(screen.row(25).find("CANNOT START choose: NOT FOUND."), std::string::npos);
   EXPECT_EQ(screen.text(1, 15, 66), "Use Arrow and Page Keys to Highlight the review File");
   EXPECT_EQ(screen.text(2, 15, 66), "        that you need and hit the ENTER key         ");
   EXPECT_EQ(screen.text(3, 15, 66), "  or  hit ESC to bypass prior Search Files review.  ");

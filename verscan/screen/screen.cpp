@@ -66,7 +66,11 @@ void WriteScreenCells(int position, int count, std::string_view characters, std:
 
 void RunCommand(std::string_view commandLine) {
   // Whether the program ran is not examined: a missing one changes nothing.
-  (void)pc::runCommandLine(commandLine.substr(0, kLongestCommandLine));
+  (void)RunCommandWithOutcome(commandLine);
+}
+
+pc::RunResult RunCommandWithOutcome(std::string_view commandLine) {
+  return pc::runCommandLine(commandLine.substr(0, kLongestCommandLine));
 }
 
 }  // namespace verscan

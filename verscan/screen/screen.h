@@ -9,6 +9,7 @@
 #include "fixed_text.h"
 #include "key_code.h"
 #include "look.h"
+#include "pc/program.h"
 
 namespace verscan {
 
@@ -37,5 +38,7 @@ void WriteScreenCells(int position, int count, std::string_view characters, std:
 // for it. The screen stays as the program left it; a program that cannot be
 // started leaves everything as a finished one would.
 void RunCommand(std::string_view commandLine);
+// The same, for a caller that tells the user when the program did not run.
+pc::RunResult RunCommandWithOutcome(std::string_view commandLine);
 
 }  // namespace verscan

@@ -45,6 +45,27 @@ if [ -x "$package/KALAM" ]; then
 fi
 rm -f LOVE-001.TXS screen
 
+# In a directory the user cannot write, the chooser's answer cannot be
+# written: VERSCAN says so on row 25 and goes back to the book screen.
+# (root writes anywhere, so the run is then made as nobody.)
+as_user=""
+[ "$(id -u)" -eq 0 ] && as_user="setpriv --reuid=65534 --regid=65534 --clear-groups"
+if [ -z "$as_user" ] || command -v setpriv >/dev/null 2>&1; then
+  mkdir "$work/readonly" "$work/screens"
+  for f in "$package"/*.TXT; do ln -s "$f" "$work/readonly/"; done
+  printf 'x\r\n' > "$work/readonly/LOVE-001.TXS"
+  chmod 755 "$work"
+  chmod 555 "$work/readonly"
+  chmod 777 "$work/screens"
+  (cd "$work/readonly" && $as_user env PC_KEYS='"Old" Enter F9 Enter snap Enter snap Esc' \
+    PC_SCREEN="$work/screens/screen" PATH="$package" "$package/VERSCAN" >/dev/null 2>&1)
+  check "read-only directory: the chooser's failure is said" \
+    grep -q "choose COULD NOT WRITE FILELIST IN THIS DIRECTORY. HIT ENTER." "$work/screens/screen"
+  check "read-only directory: back on the book screen" \
+    sh -c "tail -n 26 '$work/screens/screen' | grep -q 'OLD TESTAMENT BOOKS'"
+  chmod 755 "$work/readonly"
+fi
+
 # In a real terminal: the question, the Old Testament screen, the Psalms in
 # the viewer, back, out, and the terminal as it was.
 if command -v tmux >/dev/null 2>&1; then

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "pc/script_run.h"
@@ -87,9 +89,10 @@ TEST_F(ShellFlows, ActionKeysOnAnEmptyFieldRemind) {
 }
 
 TEST_F(ShellFlows, KeysThatActOnAnEmptyField) {
-  // F8 switches, F9 reviews (no chooser here), F10 starts the help (not
-  // here either): each comes back to a painted book screen without a beep.
-  ScriptRun keys = script("F8 snap F9 snap F10 snap Esc");
+  // F8 switches, F9 reviews (no chooser here: said, then Enter), F10 starts
+  // the help (not here either): each comes back to a painted book screen
+  // without a beep.
+  ScriptRun keys = script("F8 snap F9 Enter snap F10 snap Esc");
   EXPECT_TRUE(run(keys));
   const auto& s = keys.snapshots();
   EXPECT_TRUE(showsBookScreen(s[0], "OLD"));
@@ -261,6 +264,7 @@ TEST_F(ShellFlows, ProgramsStartedWithTheirCommandLines) {
 
 TEST_F(ShellFlows, ReviewShowsTheChosenFile) {
   dir_.writeProgram("choose", "printf 'LOVE-001.TXS and more\\r\\nsecond line\\r\\n' > FILELIST");
+  dir_.writeProgram("KALAM");
   ScriptRun keys = script("F9 snap F1 snap Esc");
   EXPECT_TRUE(run(keys));
   const auto& s = keys.snapshots();
@@ -281,6 +285,50 @@ TEST_F(ShellFlows, ReviewWithoutAnAnswerEndsQuietly) {
     EXPECT_TRUE(showsBookScreen(keys.snapshots()[0], "NEW"));
     EXPECT_FALSE(exists("FILELIST"));
   }
+}
+
+// A program that cannot be started, or a chooser that could not write its
+// answer, is named on row 25; after Enter the review goes on to the book
+// screen, and an old FILELIST is not taken for an answer.
+TEST_F(ShellFlows, ReviewSaysWhatFailed) {
+  struct Case {
+    const char* chooser;  // nullptr: no chooser at all
+    const char* keys;     // up to the message
+    const char* message;
+  };
+  const char* answers = "printf 'LOVE-001.TXS\\r\\n' > FILELIST";
+  for (const Case& c : {
+           Case{nullptr, "F9", "CANNOT START choose: NOT FOUND. HIT ENTER."},
+           Case{"exit 1", "F9", "choose COULD NOT WRITE FILELIST IN THIS DIRECTORY. HIT ENTER."},
+           Case{"exit 3", "F9", "choose FAILED WITH STATUS 3. HIT ENTER."},
+           Case{answers, "F9 Enter", "CANNOT START SEE: NOT FOUND. HIT ENTER."},
+           Case{answers, "F9 F1", "CANNOT START KALAM: NOT FOUND. HIT ENTER."},
+       }) {
+    fs::remove(dir_.file("choose"));
+    write("FILELIST", "OLD--001.TXS\r\n");  // left from before
+    if (c.chooser != nullptr) dir_.writeProgram("choose", c.chooser);
+    ScriptRun keys = script(std::string(c.keys) + " snap Enter snap Esc");
+    EXPECT_TRUE(run(keys)) << c.keys;
+    const auto& s = keys.snapshots();
+    EXPECT_NE(s.at(0).row(25).find(c.message), std::string::npos) << s.at(0).row(25);
+    EXPECT_EQ(s.at(0).row(10).find("OLD--001.TXS"), std::string::npos) << c.message;
+    EXPECT_TRUE(showsBookScreen(s.at(1), "NEW")) << c.message;
+    EXPECT_EQ(s.at(1).row(25), std::string(80, ' ')) << c.message;
+  }
+}
+
+// The answer was read but could not be deleted: said, and the chosen file
+// is still shown.
+TEST_F(ShellFlows, ReviewSaysWhenFilelistCannotBeDeleted) {
+  if (getuid() == 0) GTEST_SKIP() << "root deletes anywhere";
+  dir_.writeProgram("choose", "printf 'LOVE-001.TXS\\r\\n' > FILELIST; /bin/chmod a-w .");
+  dir_.writeProgram("SEE");
+  ScriptRun keys = script("F9 snap Enter snap Esc Esc");
+  EXPECT_TRUE(run(keys));
+  fs::permissions(dir_.path(), fs::perms::owner_all);
+  const auto& s = keys.snapshots();
+  EXPECT_NE(s.at(0).row(25).find("CANNOT DELETE FILELIST: ACCESS DENIED. HIT ENTER."), std::string::npos);
+  EXPECT_NE(s.at(1).row(10).find(" Chosen file=LOVE-001.TXS"), std::string::npos);
 }
 
 }  // namespace
