@@ -1,6 +1,7 @@
 #include "bible_text.h"
 
-#include "book_table.h"
+#include "book_layout.h"
+#include "formats/book_table.h"
 #include "verse_layout.h"
 
 namespace bookmaker {
@@ -8,7 +9,7 @@ namespace {
 
 constexpr int kLargestNumber = 999;  // verse numbers fill three columns
 
-int ChapterCount(int bookIndex) { return BookTable()[bookIndex].chapters; }
+int ChapterCount(int bookIndex) { return formats::BookFiles().at(bookIndex).chapters; }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsPrintable(char c) { return c > ' ' && c < 0x7F; }
@@ -60,7 +61,7 @@ void TextBuilder::CheckOrder(int line, VerseRef ref) const {
   const std::string found = writeReference_(ref);
   if (ref.chapter < 1 || ref.chapter > ChapterCount(ref.bookIndex))
     throw InputError(line, "there is no chapter " + std::to_string(ref.chapter) + " in " +
-                               std::string(BookTable()[ref.bookIndex].title));
+                               std::string(BookTitle(ref.bookIndex)));
   if (ref.verse < 1 || ref.verse > kLargestNumber)
     throw InputError(line, "there is no verse " + std::to_string(ref.verse) + " (" + found + ")");
   if (verses_ == 0)
@@ -85,7 +86,7 @@ void TextBuilder::Add(int line, VerseRef ref, std::string_view text) {
 
 BibleText TextBuilder::Finish(int lastLine) {
   if (verses_ == 0) throw InputError(lastLine, "the input holds no verses");
-  const int lastBook = kBookCount - 1;
+  const int lastBook = formats::kBookCount - 1;
   const bool atLastChapter = last_.bookIndex == lastBook && last_.chapter == ChapterCount(lastBook);
   if (!atLastChapter || verses_ < expectedVerses_)
     throw InputError(lastLine, "the input stops after " + writeReference_(last_) + " with " + std::to_string(verses_) +

@@ -1,16 +1,20 @@
 #include "book_layout.h"
 
-#include "book_table.h"
+#include "formats/book_line.h"
+#include "formats/book_table.h"
 #include "verse_layout.h"
 
 namespace bookmaker {
 
-// The title starts in column 18, after "BOOK " and twelve blanks.
-std::string BookHeadingLine(int bookIndex) {
-  return "BOOK " + std::string(12, ' ') + std::string(BookTable()[bookIndex].title);
-}
+std::string_view BookFileName(int bookIndex) { return formats::BookFiles().at(bookIndex).fileName; }
+std::string_view BookTitle(int bookIndex) { return formats::English().books.at(bookIndex).title; }
+std::string ChapterLabel(int bookIndex, int chapter) { return formats::English().ChapterLabel(bookIndex + 1, chapter); }
 
-std::string ChapterHeadingLine(int bookIndex, int chapter) { return "....." + ChapterLabel(bookIndex, chapter); }
+std::string BookHeadingLine(int bookIndex) { return formats::BookHeadingLine(BookTitle(bookIndex)); }
+
+std::string ChapterHeadingLine(int bookIndex, int chapter) {
+  return formats::ChapterHeadingLine(ChapterLabel(bookIndex, chapter));
+}
 
 std::vector<std::string> BookFileLines(int bookIndex, const BookText& book) {
   std::vector<std::string> lines{BookHeadingLine(bookIndex)};
@@ -25,7 +29,7 @@ std::vector<std::string> BookFileLines(int bookIndex, const BookText& book) {
       try {
         AppendVerseLines(verse, verses[v], lines);
       } catch (const LayoutError& error) {
-        throw LayoutError(std::string(BookTable()[bookIndex].fileName) + " " + std::to_string(chapter) + ":" +
+        throw LayoutError(std::string(BookFileName(bookIndex)) + " " + std::to_string(chapter) + ":" +
                           std::to_string(verse) + ": " + error.what());
       }
     }

@@ -1,18 +1,21 @@
 #pragma once
-// A book file, line by line (without line ends, without trailing blanks):
-//   BOOK             THE FIRST BOOK OF MOSES, CALLED GENESIS
-//   (empty line)
-//   .....CHAPTER 1
-//       1 In the beginning God created the heaven and the earth.
-//   ...
-// with an empty line before every chapter heading.
+// A book file, line by line (without line ends, without trailing blanks),
+// in the layout of formats/book_line.h, with an empty line before every
+// chapter heading. Books go by their index, 0 to 65, and take their title
+// and chapter labels from the English table.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bible_text.h"
 
 namespace bookmaker {
+
+std::string_view BookFileName(int bookIndex);
+std::string_view BookTitle(int bookIndex);
+// "CHAPTER 3", or "PSALM 23" in the Psalms.
+std::string ChapterLabel(int bookIndex, int chapter);
 
 std::string BookHeadingLine(int bookIndex);
 std::string ChapterHeadingLine(int bookIndex, int chapter);

@@ -3,13 +3,13 @@
 #include <array>
 #include <cctype>
 
-#include "book_table.h"
+#include "formats/book_table.h"
 #include "input_lines.h"
 
 namespace bookmaker {
 namespace {
 
-constexpr std::array<std::string_view, kBookCount> kAbbreviations{
+constexpr std::array<std::string_view, formats::kBookCount> kAbbreviations{
     "Ge",   "Exo",  "Lev",  "Num",   "Deu",  "Josh",  "Jdgs", "Ruth",  "1Sm",  "2Sm",  "1Ki",
     "2Ki",  "1Chr", "2Chr", "Ezra",  "Neh",  "Est",   "Job",  "Psa",   "Prv",  "Eccl", "SSol",
     "Isa",  "Jer",  "Lam",  "Eze",   "Dan",  "Hos",   "Joel", "Amos",  "Obad", "Jonah", "Mic",
@@ -75,7 +75,7 @@ class LineScanner {
 }  // namespace
 
 std::optional<int> KjvBookIndex(std::string_view abbreviation) {
-  for (int book = 0; book < kBookCount; ++book)
+  for (int book = 0; book < formats::kBookCount; ++book)
     if (kAbbreviations[book] == abbreviation) return book;
   return std::nullopt;
 }

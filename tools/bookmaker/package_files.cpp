@@ -1,7 +1,7 @@
 #include "package_files.h"
 
 #include "book_layout.h"
-#include "book_table.h"
+#include "formats/book_table.h"
 #include "topic_layout.h"
 
 namespace bookmaker {
@@ -20,8 +20,8 @@ std::string CrLfText(const std::vector<std::string>& lines) {
 
 std::vector<OutputFile> MakePackageFiles(const BibleText& text) {
   std::vector<OutputFile> files;
-  for (int book = 0; book < kBookCount; ++book)
-    files.push_back({std::string(BookTable()[book].fileName), CrLfText(BookFileLines(book, text.books[book]))});
+  for (int book = 0; book < formats::kBookCount; ++book)
+    files.push_back({std::string(BookFileName(book)), CrLfText(BookFileLines(book, text.books[book]))});
   for (const Topic& topic : Topics())
     files.push_back({std::string(topic.fileName), CrLfText(TopicFileLines(topic, text))});
   return files;

@@ -7,7 +7,9 @@
 #include <set>
 #include <sstream>
 
-#include "book_table.h"
+#include "book_layout.h"
+#include "formats/book_table.h"
+#include "formats/package_files.h"
 #include "bookmaker_main.h"
 #include "kjv_source.h"
 #include "package_writer.h"
@@ -50,8 +52,7 @@ std::set<std::string> Entries(const fs::path& directory) {
 
 std::set<std::string> PackageFileNames() {
   std::set<std::string> names;
-  for (const BookEntry& book : BookTable()) names.emplace(book.fileName);
-  for (const Topic& topic : Topics()) names.emplace(topic.fileName);
+  for (std::string_view name : formats::PackageFileNames()) names.emplace(name);
   return names;
 }
 
@@ -68,15 +69,15 @@ void ExpectPackage(const fs::path& directory, const std::vector<std::vector<Read
                    size_t expectedVerses = 31102) {
   EXPECT_EQ(Entries(directory), PackageFileNames());
   size_t verses = 0, chapters = 0;
-  for (int book = 0; book < kBookCount; ++book) {
-    const std::string bytes = ReadFile(directory / BookTable()[book].fileName);
+  for (int book = 0; book < formats::kBookCount; ++book) {
+    const std::string bytes = ReadFile(directory / BookFileName(book));
     const testing::BookReading reading = testing::ReadBookFile(bytes);
-    EXPECT_EQ(reading.faults, std::vector<std::string>{}) << BookTable()[book].fileName;
-    EXPECT_EQ(reading.verses.size(), expected[book].size()) << BookTable()[book].fileName;
+    EXPECT_EQ(reading.faults, std::vector<std::string>{}) << BookFileName(book);
+    EXPECT_EQ(reading.verses.size(), expected[book].size()) << BookFileName(book);
     const auto [read, wanted] = std::mismatch(reading.verses.begin(), reading.verses.end(), expected[book].begin(),
                                               expected[book].end());
     if (read != reading.verses.end() && wanted != expected[book].end())
-      ADD_FAILURE() << BookTable()[book].fileName << ": read " << ::testing::PrintToString(*read) << "\nexpected "
+      ADD_FAILURE() << BookFileName(book) << ": read " << ::testing::PrintToString(*read) << "\nexpected "
                     << ::testing::PrintToString(*wanted);
     verses += reading.verses.size();
     for (size_t at = bytes.find("\n....."); at != std::string::npos; at = bytes.find("\n.....", at + 1)) ++chapters;
@@ -101,7 +102,7 @@ TEST(Package, WholeSampleTextIntoTheDirectory) {
   EXPECT_EQ(messages, "");
   std::vector<std::vector<ReadVerse>> expected;
   const BibleText text = testing::TextOf(verses);
-  for (int book = 0; book < kBookCount; ++book) expected.push_back(testing::ExpectedVerses(book, text.books[book]));
+  for (int book = 0; book < formats::kBookCount; ++book) expected.push_back(testing::ExpectedVerses(book, text.books[book]));
   ExpectPackage(package, expected);
   EXPECT_TRUE(ReadFile(package / "01-GENS.TXT")
                   .starts_with("BOOK             THE FIRST BOOK OF MOSES, CALLED GENESIS\r\n\r\n.....CHAPTER 1\r\n"
@@ -177,11 +178,11 @@ TEST(Package, RealKingJamesText) {
     if (line.substr(0, chapterAt) != abbreviation) expected.emplace_back();
     abbreviation = line.substr(0, chapterAt);
     const int book = static_cast<int>(expected.size()) - 1;
-    ASSERT_LT(book, kBookCount);
+    ASSERT_LT(book, formats::kBookCount);
     std::istringstream words(line.substr(blank + 1));
     std::string text;
     for (std::string word; words >> word;) text += (text.empty() ? "" : " ") + word;
-    expected.back().push_back({std::string(BookTable()[book].title),
+    expected.back().push_back({std::string(BookTitle(book)),
                                ChapterLabel(book, std::stoi(line.substr(chapterAt, colon - chapterAt))),
                                line.substr(colon + 1, blank - colon - 1), text});
   }
@@ -211,7 +212,7 @@ TEST(Package, RealWorldEnglishBible) {
 #else
   const BibleText text = ReadWebText(ReadFile(SELAH_WEB_TEXT));
   std::vector<std::vector<ReadVerse>> expected;
-  for (int book = 0; book < kBookCount; ++book) expected.push_back(testing::ExpectedVerses(book, text.books[book]));
+  for (int book = 0; book < formats::kBookCount; ++book) expected.push_back(testing::ExpectedVerses(book, text.books[book]));
 
   TempDir temp;
   std::string messages;

@@ -2,21 +2,13 @@
 
 #include <algorithm>
 
-#include "book_table.h"
+#include "book_layout.h"
+#include "formats/reference_line.h"
+#include "formats/result_header.h"
 #include "verse_layout.h"
 
 namespace bookmaker {
 namespace {
-
-constexpr int kChapterLabelWidth = 12;
-
-std::string Padded(std::string_view text, size_t width) {
-  std::string field(text.substr(0, width));
-  field.resize(width, ' ');
-  return field;
-}
-
-std::string Colons(size_t count) { return std::string(count, ':'); }
 
 const std::string& VerseText(const Topic& topic, const TopicEntry& entry, const BibleText& text,
                              const Passage& passage, int verse) {
@@ -24,7 +16,7 @@ const std::string& VerseText(const Topic& topic, const TopicEntry& entry, const 
   if (passage.chapter < 1 || passage.chapter > static_cast<int>(chapters.size()) || verse < 1 ||
       verse > static_cast<int>(chapters[passage.chapter - 1].size()))
     throw LayoutError(std::string(topic.fileName) + ": " + std::string(entry.name) + ": " +
-                      std::string(BookTable()[passage.bookIndex].fileName) + " has no verse " +
+                      std::string(BookFileName(passage.bookIndex)) + " has no verse " +
                       std::to_string(passage.chapter) + ":" + std::to_string(verse));
   return chapters[passage.chapter - 1][verse - 1];
 }
@@ -32,27 +24,17 @@ const std::string& VerseText(const Topic& topic, const TopicEntry& entry, const 
 }  // namespace
 
 std::string ReferenceLine(int bookIndex, int chapter, int verse) {
-  return "==>" + Padded(BookTable()[bookIndex].title, kTitleWidth) +
-         Padded(ChapterLabel(bookIndex, chapter), kChapterLabelWidth) + "V:" + VerseNumberField(verse);
+  return formats::ReferenceLine(BookTitle(bookIndex), ChapterLabel(bookIndex, chapter), formats::VerseNumberField(verse));
 }
 
-// Laid out like the search program's own header box, topic in place of the words.
 std::vector<std::string> TopicHeaderLines(const Topic& topic) {
-  const std::string wordLineStart = Colons(30) + std::string(5, ' ');
-  return {
-      Colons(kBoxWidth),
-      Colons(17) + "This file created using SELAHWORD software." + Colons(18),
-      Colons(19) + " " + Padded("Topic=", 14) + " " + Padded(topic.title, kTopicFieldWidth) + Colons(23),
-      wordLineStart + Padded(topic.subtitle, kTopicFieldWidth) + Colons(23),
-      wordLineStart + std::string(kTopicFieldWidth, ' ') + Colons(23),
-      Colons(kBoxWidth),
-      "",
-  };
+  const formats::HeaderLines header = formats::TopicHeader(topic.title, topic.subtitle);
+  return {header.begin(), header.end()};
 }
 
 std::string EntryNameLine(std::string_view name) {
-  std::string line = Colons(5) + " " + std::string(name) + " ";
-  line.resize(std::max<size_t>(line.size(), kBoxWidth), ':');
+  std::string line = std::string(5, ':') + " " + std::string(name) + " ";
+  line.resize(std::max(line.size(), formats::kHeaderBoxWidth), ':');
   return line;
 }
 

@@ -17,12 +17,10 @@
 
 namespace bookmaker {
 
-inline constexpr int kBoxWidth = 78;
-inline constexpr int kTopicFieldWidth = 20;
-
-// "==>", title (58), chapter label (12), "V:", verse number (3).
+// The reference line of a verse.
 std::string ReferenceLine(int bookIndex, int chapter, int verse);
 std::vector<std::string> TopicHeaderLines(const Topic& topic);
+// The name in a bar of colons as wide as the header box.
 std::string EntryNameLine(std::string_view name);
 // Throws LayoutError when a passage is not in the text.
 std::vector<std::string> TopicFileLines(const Topic& topic, const BibleText& text);

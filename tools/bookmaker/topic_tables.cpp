@@ -1,5 +1,7 @@
 #include "topic_tables.h"
 
+#include "formats/package_files.h"
+
 namespace bookmaker {
 namespace {
 
@@ -12,7 +14,7 @@ struct Gospel {
 constexpr Gospel Mt{39}, Mk{40}, Lk{41}, Jn{42};
 
 Topic MakeParables() {
-  return {"PARABLES.TXT", "CHRIST'S PARABLES", "IN THE FOUR GOSPELS", {
+  return {formats::kParablesFile, "CHRIST'S PARABLES", "IN THE FOUR GOSPELS", {
       {"THE LIGHT UNDER A BUSHEL", {Mt(5, 14, 16), Mk(4, 21, 23), Lk(8, 16, 18)}},
       {"THE WISE AND FOOLISH BUILDERS", {Mt(7, 24, 27), Lk(6, 47, 49)}},
       {"NEW CLOTH ON AN OLD GARMENT", {Mt(9, 16), Mk(2, 21), Lk(5, 36)}},
@@ -66,7 +68,7 @@ Topic MakeParables() {
 }
 
 Topic MakeMiracles() {
-  return {"MIRACLES.TXT", "CHRIST'S MIRACLES", "IN THE FOUR GOSPELS", {
+  return {formats::kMiraclesFile, "CHRIST'S MIRACLES", "IN THE FOUR GOSPELS", {
       {"WATER MADE WINE AT CANA", {Jn(2, 1, 11)}},
       {"THE NOBLEMAN'S SON HEALED", {Jn(4, 46, 54)}},
       {"THE FIRST DRAUGHT OF FISHES", {Lk(5, 1, 11)}},

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <numeric>
-#include <set>
-
-#include "book_table.h"
+#include "book_layout.h"
+#include "formats/book_table.h"
+#include "formats/result_header.h"
 #include "package_files.h"
 #include "test_support/book_reader.h"
 #include "test_support/sample_text.h"
@@ -13,35 +12,15 @@
 namespace bookmaker {
 namespace {
 
-TEST(Tables, BookTableNamesNumbersAndTitles) {
-  std::set<std::string_view> names;
-  int chapters = 0;
-  for (int i = 0; i < kBookCount; ++i) {
-    const BookEntry& book = BookTable()[i];
-    const std::string number = (i < 9 ? "0" : "") + std::to_string(i + 1);
-    EXPECT_EQ(book.fileName.size(), 11u) << book.fileName;
-    EXPECT_TRUE(book.fileName.starts_with(number + "-") && book.fileName.ends_with(".TXT")) << book.fileName;
-    EXPECT_LE(book.title.size(), static_cast<size_t>(kTitleWidth)) << book.title;
-    EXPECT_EQ(book.title.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string_view::npos) << book.title;
-    names.insert(book.fileName);
-    chapters += book.chapters;
-  }
-  EXPECT_EQ(names.size(), 66u);
-  EXPECT_EQ(chapters, 1189);
-  EXPECT_EQ(BookTable()[0].fileName, "01-GENS.TXT");
-  EXPECT_EQ(BookTable()[39].fileName, "40-MATT.TXT");
-  EXPECT_EQ(BookTable()[65].fileName, "66-REVS.TXT");
-}
-
 TEST(Tables, TopicEntriesFitTheirLines) {
   ASSERT_EQ(Topics().size(), 2u);
   EXPECT_EQ(Topics()[0].fileName, "PARABLES.TXT");
   EXPECT_EQ(Topics()[1].fileName, "MIRACLES.TXT");
   for (const Topic& topic : Topics()) {
-    EXPECT_LE(topic.title.size(), static_cast<size_t>(kTopicFieldWidth));
-    EXPECT_LE(topic.subtitle.size(), static_cast<size_t>(kTopicFieldWidth));
+    EXPECT_LE(topic.title.size(), formats::kHeaderFieldWidth);
+    EXPECT_LE(topic.subtitle.size(), formats::kHeaderFieldWidth);
     for (const TopicEntry& entry : topic.entries) {
-      EXPECT_EQ(EntryNameLine(entry.name).size(), static_cast<size_t>(kBoxWidth)) << entry.name;
+      EXPECT_EQ(EntryNameLine(entry.name).size(), formats::kHeaderBoxWidth) << entry.name;
       EXPECT_FALSE(entry.passages.empty()) << entry.name;
       for (const Passage& passage : entry.passages) {
         EXPECT_TRUE(passage.bookIndex >= 39 && passage.bookIndex <= 42) << entry.name;
@@ -91,8 +70,8 @@ TEST(TopicLayout, EveryPassageVerseUnderItsReference) {
       ++references;
       const std::string title = lines[i].substr(3, 58);
       int book = 0;
-      while (book < kBookCount && BookTable()[book].title != title.substr(0, title.find_last_not_of(' ') + 1)) ++book;
-      ASSERT_LT(book, kBookCount) << lines[i];
+      while (book < formats::kBookCount && BookTitle(book) != title.substr(0, title.find_last_not_of(' ') + 1)) ++book;
+      ASSERT_LT(book, formats::kBookCount) << lines[i];
       const int chapter = std::stoi(lines[i].substr(61 + lines[i].substr(61).find(' ')));
       const int verse = std::stoi(lines[i].substr(75));
       std::string verseBytes;

@@ -1,7 +1,5 @@
 #include "verse_layout.h"
 
-#include <algorithm>
-
 namespace bookmaker {
 namespace {
 
@@ -28,18 +26,17 @@ size_t FittingEnd(const std::vector<std::string_view>& words, size_t first, size
   return end;
 }
 
-}  // namespace
-
-std::string VerseNumberField(int verse) {
-  std::string digits = std::to_string(verse);
-  return std::string(3 - std::min<size_t>(3, digits.size()), ' ') + digits;
+// A continuation line starting with this word would be read as a heading.
+bool StartsHeading(std::string_view word) {
+  const formats::LineKind kind = formats::ClassifyLine(word);
+  return kind == formats::LineKind::BookHeading || kind == formats::LineKind::ChapterHeading;
 }
 
-bool StartsHeading(std::string_view word) { return word == "BOOK" || word.starts_with("....."); }
+}  // namespace
 
 void AppendVerseLines(int verse, std::string_view text, std::vector<std::string>& lines) {
   const std::vector<std::string_view> words = SplitWords(text);
-  std::string line = "  " + VerseNumberField(verse) + " ";
+  std::string line = formats::VerseStart(verse);
   size_t width = kFirstLineTextWidth;
   size_t first = 0;
   while (first < words.size()) {

@@ -3,14 +3,14 @@
 #include <array>
 #include <charconv>
 
-#include "book_table.h"
+#include "formats/book_table.h"
 #include "input_lines.h"
 #include "osis_text.h"
 
 namespace bookmaker {
 namespace {
 
-constexpr std::array<std::string_view, kBookCount> kBookNames{
+constexpr std::array<std::string_view, formats::kBookCount> kBookNames{
     "Genesis",      "Exodus",       "Leviticus",    "Numbers",         "Deuteronomy",     "Joshua",
     "Judges",       "Ruth",         "I Samuel",     "II Samuel",       "I Kings",         "II Kings",
     "I Chronicles", "II Chronicles", "Ezra",        "Nehemiah",        "Esther",          "Job",
@@ -73,7 +73,7 @@ std::optional<VerseRef> ParseKey(int line, std::string_view key) {
 }  // namespace
 
 std::optional<int> WebBookIndex(std::string_view name) {
-  for (int book = 0; book < kBookCount; ++book)
+  for (int book = 0; book < formats::kBookCount; ++book)
     if (kBookNames[book] == name) return book;
   return std::nullopt;
 }

@@ -1,12 +1,12 @@
 #pragma once
-// The 66 books: each entry is its 12-character file name field (11
-// characters and a blank) whose first two characters are the book number.
-// Books 01 to 39 are the Old Testament, 40 to 66 the New.
+// The 66 books as VERSCAN keeps them: each entry is its 12-character file
+// name field (11 characters and a blank) whose first two characters are the
+// book number. Books 01 to 39 are the Old Testament, 40 to 66 the New.
 
-#include <array>
 #include <optional>
 #include <string_view>
 
+#include "formats/book_table.h"
 #include "verscan/screen/fixed_text.h"
 
 namespace verscan {
@@ -15,9 +15,9 @@ using BookFileName = FixedText<12>;
 
 class BookTable {
  public:
-  static constexpr int kBooks = 66;
-  static constexpr int kLastOldTestamentBook = 39;
-  static constexpr int kFirstNewTestamentBook = 40;
+  static constexpr int kBooks = formats::kBookCount;
+  static constexpr int kLastOldTestamentBook = formats::kLastOldTestamentBook;
+  static constexpr int kFirstNewTestamentBook = formats::kFirstNewTestamentBook;
 
   // Entry 1 to 66.
   static const BookFileName& Entry(int number);

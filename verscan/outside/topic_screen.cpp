@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "formats/package_files.h"
 #include "verscan/screen/box_chars.h"
 #include "verscan/screen/screen.h"
 #include "verscan/screen/screen_form.h"
@@ -67,8 +68,8 @@ bool TopicScreen(VerscanState& state) {
   state.matchCount.reset();
   state.resultFileName.blank();
   KeyCode code = WaitKey();
-  if (code == KeyCode::F9) state.resultFileName = kParablesFile;
-  if (code == KeyCode::F10) state.resultFileName = kMiraclesFile;
+  if (code == KeyCode::F9) state.resultFileName = formats::kParablesFile;
+  if (code == KeyCode::F10) state.resultFileName = formats::kMiraclesFile;
   return !state.resultFileName.isBlank();
 }
 

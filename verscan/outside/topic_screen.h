@@ -5,9 +5,6 @@
 
 namespace verscan {
 
-inline constexpr std::string_view kParablesFile = "PARABLES.TXT";
-inline constexpr std::string_view kMiraclesFile = "MIRACLES.TXT";
-
 // Shows the topic screen and waits for a key. True when a topic file was
 // chosen: its name is then the result file name, with a match count of
 // zero, for the results dialog.

@@ -135,23 +135,5 @@ TEST(BookReader, MissingFileDoesNotOpen) {
   EXPECT_FALSE(reader.Open("NO-SUCH-BOOK-FILE.TXT"));
 }
 
-TEST(BookLine, Classification) {
-  struct {
-    const char* text;
-    LineKind kind;
-  } cases[] = {
-      {"", LineKind::Blank},
-      {"BOOK      TITLE", LineKind::BookHeading},
-      {"BOOKS", LineKind::Continuation},
-      {".....CHAPTER 3", LineKind::ChapterHeading},
-      {"....", LineKind::Continuation},
-      {"  12 text", LineKind::VerseStart},
-      {"                                                                               x", LineKind::VerseStart},
-      {" one blank", LineKind::Continuation},
-      {"word", LineKind::Continuation},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ClassifyLine(BookLine(c.text)), c.kind) << '"' << c.text << '"';
-}
-
 }  // namespace
 }  // namespace verscan

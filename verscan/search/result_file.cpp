@@ -1,26 +1,17 @@
 #include "result_file.h"
 
+#include "formats/result_header.h"
+
 namespace verscan {
 namespace {
 
 constexpr int kNumbers = 1000;
 constexpr std::size_t kFlushBytes = 32 * 1024;
 
-std::string Colons(std::size_t count) { return std::string(count, ':'); }
-
 }  // namespace
 
 std::array<std::string, 7> ResultHeader(const std::array<SearchWord, 3>& words, std::string_view modeWord) {
-  auto wordLine = [&](const SearchWord& word) {
-    return Colons(30) + std::string(modeWord) + "  " + word.str() + Colons(23);
-  };
-  return {Colons(78),
-          Colons(17) + "This file created using SELAHWORD software." + Colons(18),
-          Colons(19) + " Search fields= " + words[0].str() + Colons(23),
-          wordLine(words[1]),
-          wordLine(words[2]),
-          Colons(78),
-          ""};
+  return formats::ResultHeader({words[0].view(), words[1].view(), words[2].view()}, modeWord);
 }
 
 bool ResultFile::Create(const SearchWord& word1, DigitCounter<3>& number, ResultFileName& name) {

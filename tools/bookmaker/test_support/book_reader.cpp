@@ -1,19 +1,17 @@
 #include "book_reader.h"
 
-#include "book_table.h"
+#include "book_layout.h"
+#include "formats/book_line.h"
 
 namespace bookmaker::testing {
 namespace {
 
-constexpr size_t kColumns = 80;
+constexpr size_t kColumns = formats::kBookLineWidth;
+constexpr size_t kTextAt = formats::kVerseTextColumn - 1;
 
 std::string TrimmedRight(std::string_view text) {
   const size_t end = text.find_last_not_of(' ');
   return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
-}
-
-std::string TrimmedColumns(const std::string& line, size_t first, size_t last) {
-  return TrimmedRight(std::string_view(line).substr(first - 1, last - first + 1));
 }
 
 std::vector<std::string> SplitCrLf(std::string_view bytes, std::vector<std::string>& faults) {
@@ -61,20 +59,20 @@ BookReading ReadBookFile(std::string_view bytes) {
     const std::string where = "line " + std::to_string(i + 1) + ": ";
     if (line.find_first_not_of(' ') == std::string::npos) {
       inVerse = false;
-    } else if (line.starts_with("BOOK ")) {
+    } else if (line.starts_with(formats::kBookMark)) {
       inVerse = false;
-      title = TrimmedColumns(line, 18, 75);
-    } else if (line.starts_with(".....")) {
+      title = TrimmedRight(formats::kBookTitle.In(line));
+    } else if (line.starts_with(formats::kChapterMark)) {
       inVerse = false;
-      chapterLabel = TrimmedColumns(line, 6, 17);
+      chapterLabel = TrimmedRight(formats::kChapterLabel.In(line));
     } else if (line.starts_with("  ")) {
-      const std::string field = line.substr(2, 3);
+      const std::string field(formats::kVerseNumber.In(line));
       const size_t digits = field.find_first_not_of(' ');
       const std::string number = digits == std::string::npos ? "" : field.substr(digits);
       if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos)
         reading.faults.push_back(where + "verse number not right-aligned digits in columns 3-5");
-      if (line[5] != ' ' || line[6] == ' ') reading.faults.push_back(where + "verse text not from column 7");
-      reading.verses.push_back({title, chapterLabel, number, TrimmedRight(std::string_view(line).substr(6))});
+      if (line[kTextAt - 1] != ' ' || line[kTextAt] == ' ') reading.faults.push_back(where + "verse text not from column 7");
+      reading.verses.push_back({title, chapterLabel, number, TrimmedRight(std::string_view(line).substr(kTextAt))});
       inVerse = true;
     } else {
       if (line[0] == ' ') reading.faults.push_back(where + "continuation starts with a blank");
@@ -94,7 +92,7 @@ void PrintTo(const ReadVerse& verse, std::ostream* out) {
 
 std::vector<ReadVerse> ExpectedVerses(int bookIndex, const BookText& book) {
   std::vector<ReadVerse> verses;
-  const std::string title(BookTable()[bookIndex].title);
+  const std::string title(BookTitle(bookIndex));
   for (size_t c = 0; c < book.chapters.size(); ++c)
     for (size_t v = 0; v < book.chapters[c].size(); ++v)
       if (!book.chapters[c][v].empty())

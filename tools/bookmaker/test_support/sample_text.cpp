@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "book_table.h"
+#include "formats/book_table.h"
 #include "kjv_source.h"
 #include "web_source.h"
 
@@ -55,8 +55,8 @@ const std::vector<SampleVerse>& SampleVerses() {
     std::vector<SampleVerse> verses;
     Words words;
     int otherChapters = 0;
-    for (int book = 0; book < kBookCount; ++book)
-      for (int chapter = 1; chapter <= BookTable()[book].chapters; ++chapter) {
+    for (int book = 0; book < formats::kBookCount; ++book)
+      for (int chapter = 1; chapter <= formats::BookFiles()[book].chapters; ++chapter) {
         const int count = IsGospel(book) ? kGospelVerses : kOtherVerses + (otherChapters++ < kLongerChapters);
         for (int verse = 1; verse <= count; ++verse) verses.push_back({{book, chapter, verse}, words.Verse()});
       }
@@ -67,7 +67,7 @@ const std::vector<SampleVerse>& SampleVerses() {
 
 BibleText TextOf(const std::vector<SampleVerse>& verses) {
   BibleText bible;
-  bible.books.resize(kBookCount);
+  bible.books.resize(formats::kBookCount);
   for (const SampleVerse& verse : verses) {
     auto& chapters = bible.books[verse.ref.bookIndex].chapters;
     chapters.resize(verse.ref.chapter);

@@ -1,0 +1,42 @@
+#pragma once
+// The 66 books, numbered 1 to 66 (01 to 39 the Old Testament, 40 to 66 the
+// New). What every text shares, the file a book is kept in and its
+// chapters, is apart from what a text's language gives it: the name the
+// book screens show, the title of its book file and the chapter labels.
+// Both tables are indexed by book number - 1.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace formats {
+
+inline constexpr int kBookCount = 66;
+inline constexpr int kLastOldTestamentBook = 39;
+inline constexpr int kFirstNewTestamentBook = 40;
+inline constexpr int kPsalms = 19;
+
+struct BookFile {
+  std::string_view fileName;  // "01-GENS.TXT": the two digits are the book number
+  int chapters;
+};
+
+const std::array<BookFile, kBookCount>& BookFiles();
+
+struct BookWords {
+  std::string_view name;   // "Genesis"
+  std::string_view title;  // "THE FIRST BOOK OF MOSES, CALLED GENESIS": capitals, fits kBookTitle
+};
+
+struct Language {
+  std::array<BookWords, kBookCount> books;
+  std::string_view chapterWord;  // "CHAPTER"
+  std::string_view psalmWord;    // the Psalms' chapters are labelled by this word instead
+
+  // "CHAPTER 3", or "PSALM 23" in the Psalms.
+  std::string ChapterLabel(int book, int chapter) const;
+};
+
+const Language& English();
+
+}  // namespace formats
