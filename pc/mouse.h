@@ -1,7 +1,7 @@
 #pragma once
 // The mouse driver: present only when the console has a mouse (a terminal
 // with mouse reporting, or a key script that holds mouse tokens). Positions
-// are text cells, 1-based.
+// are text cells, 1-based, (column, row).
 
 namespace pc {
 

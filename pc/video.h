@@ -1,7 +1,8 @@
 #pragma once
 // The PC text screen: video memory exactly as the adapter holds it, plus the
 // BIOS video state (mode, blink, cursor). Programs write cells here and only
-// here; the console back end shows it.
+// here; the console back end shows it. Cells are (column, row), 1-based,
+// as the BIOS and the screen kit have them.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #pragma once
 // Framed boxes: frames in five styles (or any character), shadows, titles on
-// a border or under the top border, rules, and the exploding box.
+// a border or under the top border, rules, and the exploding box. Corners
+// are (x1, y1, x2, y2): column before row, as everywhere in the screen kit.
 
 #include <cstdint>
 #include <string_view>

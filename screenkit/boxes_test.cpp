@@ -41,9 +41,9 @@ TEST_F(Boxes, FramesInEachStyle) {
     pc::video().clear();
     DrawFrame(10, 5, 14, 8, 14, 1, c.style);
     const std::string run(3, c.horizontal);
-    EXPECT_EQ(CellsText(5, 10, 14), c.topLeft + run + c.topRight);
-    EXPECT_EQ(CellsText(6, 10, 14), c.vertical + std::string(3, ' ') + c.vertical);
-    EXPECT_EQ(CellsText(8, 10, 14), c.bottomLeft + run + c.bottomRight);
+    EXPECT_EQ(CellsText(10, 14, 5), c.topLeft + run + c.topRight);
+    EXPECT_EQ(CellsText(10, 14, 6), c.vertical + std::string(3, ' ') + c.vertical);
+    EXPECT_EQ(CellsText(10, 14, 8), c.bottomLeft + run + c.bottomRight);
     EXPECT_EQ(AttrAt(10, 5), 0x1E);
     EXPECT_EQ(AttrAt(11, 6), 0x07);  // the interior is left alone
   }
@@ -51,9 +51,9 @@ TEST_F(Boxes, FramesInEachStyle) {
 
 TEST_F(Boxes, NarrowFrameKeepsItsCorners) {
   DrawFrame(10, 5, 11, 7, 7, 0, 1);
-  EXPECT_EQ(CellsText(5, 10, 12), Codes({218, 191, ' '}));
-  EXPECT_EQ(CellsText(6, 10, 11), Codes({179, 179}));
-  EXPECT_EQ(CellsText(7, 10, 12), Codes({192, 217, ' '}));
+  EXPECT_EQ(CellsText(10, 12, 5), Codes({218, 191, ' '}));
+  EXPECT_EQ(CellsText(10, 11, 6), Codes({179, 179}));
+  EXPECT_EQ(CellsText(10, 12, 7), Codes({192, 217, ' '}));
 }
 
 TEST_F(Boxes, ShadowDimsTheCellsBelowAndLeft) {
@@ -68,7 +68,7 @@ TEST_F(Boxes, ShadowDimsTheCellsBelowAndLeft) {
   EXPECT_EQ(AttrAt(19, 9), 0x07);
   EXPECT_EQ(CharAt(19, 9), 'x');
   EXPECT_EQ(AttrAt(20, 9), 0x1F);
-  EXPECT_EQ(CellsText(5, 11, 19), std::string(9, ' '));
+  EXPECT_EQ(CellsText(11, 19, 5), std::string(9, ' '));
   EXPECT_EQ(AttrAt(15, 5), 0x4E);
 }
 
@@ -86,22 +86,22 @@ TEST_F(Boxes, ShadowCharacterAndShadowOff) {
 
 TEST_F(Boxes, TitlesOnTheBorders) {
   DrawTitledPanel(1, 1, 30, 10, 14, 1, 1, " Top ");
-  EXPECT_EQ(CellsText(1, 12, 18), std::string{C(180)} + " Top " + C(195));  // (30 - 7) div 2 = 11
+  EXPECT_EQ(CellsText(12, 18, 1), std::string{C(180)} + " Top " + C(195));  // (30 - 7) div 2 = 11
   DrawTitle(1, 1, 30, 10, 14, 1, 1, "_<Left");
-  EXPECT_EQ(CellsText(10, 3, 8), std::string{C(180)} + "Left" + C(195));
+  EXPECT_EQ(CellsText(3, 8, 10), std::string{C(180)} + "Left" + C(195));
   DrawTitle(1, 1, 30, 10, 14, 1, 1, ">Right");
-  EXPECT_EQ(CellsText(1, 22, 28), std::string{C(180)} + "Right" + C(195));
+  EXPECT_EQ(CellsText(22, 28, 1), std::string{C(180)} + "Right" + C(195));
   EXPECT_EQ(CharAt(29, 1), 196);
   DrawTitle(40, 1, 50, 5, 14, 1, 0, "<x");
-  EXPECT_EQ(CellsText(1, 42, 44), " x ");
+  EXPECT_EQ(CellsText(42, 44, 1), " x ");
 }
 
 TEST_F(Boxes, EqualsTitleGoesUnderTheTopBorderWithASeparator) {
   DrawTitledPanel(10, 5, 30, 12, 15, 1, 2, "=Name");
-  EXPECT_EQ(CellsText(6, 18, 21), "Name");  // centred without connectors
+  EXPECT_EQ(CellsText(18, 21, 6), "Name");  // centred without connectors
   EXPECT_EQ(CharAt(17, 6), ' ');
   EXPECT_EQ(CharAt(10, 7), 204);
-  EXPECT_EQ(CellsText(7, 11, 29), std::string(19, C(205)));
+  EXPECT_EQ(CellsText(11, 29, 7), std::string(19, C(205)));
   EXPECT_EQ(CharAt(30, 7), 185);
   EXPECT_EQ(AttrAt(10, 7), 0x1F);
 }
@@ -124,17 +124,17 @@ TEST_F(Boxes, ConnectorsAndRulesOfEachStyle) {
     SCOPED_TRACE(static_cast<int>(c.style));
     pc::video().clear();
     DrawTitle(1, 1, 20, 5, 7, 0, c.style, "<T");
-    EXPECT_EQ(CellsText(1, 3, 5), std::string{c.before} + 'T' + c.after);
+    EXPECT_EQ(CellsText(3, 5, 1), std::string{c.before} + 'T' + c.after);
     HorizontalRule(2, 4, 3, 7, 0, c.style);
-    EXPECT_EQ(CellsText(3, 2, 4), std::string(3, c.horizontal));
+    EXPECT_EQ(CellsText(2, 4, 3), std::string(3, c.horizontal));
     VerticalRule(10, 3, 4, 7, 0, c.style);
-    EXPECT_EQ(CellsText(3, 10, 10) + CellsText(4, 10, 10), std::string(2, c.vertical));
+    EXPECT_EQ(CellsText(10, 10, 3) + CellsText(10, 10, 4), std::string(2, c.vertical));
   }
 }
 
 TEST_F(Boxes, Rules) {
   HorizontalRule(5, 9, 2, 7, 0, 4);
-  EXPECT_EQ(CellsText(2, 4, 10), std::string{' '} + std::string(5, C(205)) + ' ');
+  EXPECT_EQ(CellsText(4, 10, 2), std::string{' '} + std::string(5, C(205)) + ' ');
   VerticalRule(3, 6, 4, 7, 0, 3);  // either order
   for (int row = 4; row <= 6; ++row) EXPECT_EQ(CharAt(3, row), 179);
   EXPECT_EQ(CharAt(3, 7), ' ');

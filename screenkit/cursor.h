@@ -1,5 +1,6 @@
 #pragma once
-// The screen's row count and the cursor: its place and its shape.
+// The screen's row count and the cursor: its place (column, row, as
+// everywhere in the screen kit) and its shape.
 
 #include <cstdint>
 

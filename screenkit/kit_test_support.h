@@ -1,5 +1,6 @@
 #pragma once
-// Reading the video buffer back in tests, as raw PC characters.
+// Reading the video buffer back in tests, as raw PC characters. Places are
+// (column, row), as everywhere in the screen kit.
 
 #include <cstdint>
 #include <initializer_list>
@@ -10,7 +11,7 @@
 namespace screenkit::testing {
 
 // Columns from..to of a row, as the bytes in video memory.
-inline std::string CellsText(int row, int from, int to) {
+inline std::string CellsText(int from, int to, int row) {
   std::string out;
   for (int x = from; x <= to; ++x) out += static_cast<char>(pc::video().character(x, row));
   return out;

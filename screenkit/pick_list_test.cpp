@@ -42,9 +42,9 @@ TEST(PickList, ThreeTopicsMakeTheHelpMenuBox) {
   EXPECT_EQ(CharAt(23, 11), 192);
   EXPECT_EQ(CharAt(55, 11), 217);
   EXPECT_EQ(AttrAt(23, 7), 0x1E);
-  EXPECT_EQ(CellsText(8, 24, 54), "\x10  General Information        \x11");
+  EXPECT_EQ(CellsText(24, 54, 8), "\x10  General Information        \x11");
   EXPECT_EQ(AttrAt(24, 8), 0x4F);
-  EXPECT_EQ(CellsText(9, 24, 54), "   Using Editor Commands       ");
+  EXPECT_EQ(CellsText(24, 54, 9), "   Using Editor Commands       ");
   EXPECT_EQ(AttrAt(24, 9), 0x17);
   EXPECT_EQ(AttrAt(22, 12), 0x07);  // shadow
   EXPECT_EQ(PickResult.chosen, 1);
@@ -149,7 +149,7 @@ TEST(PickList, PagesThroughTwentyFiveEntries) {
     SCOPED_TRACE(c.script);
     RunPick(c.script, entries);
     EXPECT_EQ(PickResult.chosen, c.chosen);
-    EXPECT_EQ(CellsText(8, 36, 43), c.firstShown);
+    EXPECT_EQ(CellsText(36, 43, 8), c.firstShown);
   }
 }
 
@@ -163,7 +163,7 @@ TEST(PickList, PlacedByEdgeAndCutAtTheBottom) {
   // Right edge 70, width 16; rows 20 to 25 leave four entries visible.
   EXPECT_EQ(CharAt(55, 20), 218);
   EXPECT_EQ(CharAt(70, 25), 217);
-  EXPECT_EQ(CellsText(24, 59, 66), "Entry 4 ");
+  EXPECT_EQ(CellsText(59, 66, 24), "Entry 4 ");
   EXPECT_EQ(CharAt(70, 24), 25);
 }
 

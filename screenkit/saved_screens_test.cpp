@@ -66,7 +66,7 @@ TEST_F(SavedScreens, SavingAgainKeepsTheNewerPicture) {
   SaveScreenSlot(3);
   PutText(1, 1, 0x07, "third!");
   RestoreScreenSlot(3);
-  EXPECT_EQ(CellsText(1, 1, 6), "second");
+  EXPECT_EQ(CellsText(1, 6, 1), "second");
 }
 
 TEST_F(SavedScreens, BadSlotsRecordTheirErrorAndChangeNothing) {

@@ -1,6 +1,6 @@
 #pragma once
 // Writing straight into the 80-column video buffer: texts, attributes and
-// filled areas, in 1-based columns and rows. Writes are not clipped: a run
+// filled areas, in 1-based columns and rows, always (column, row). Writes are not clipped: a run
 // past column 80 goes on at column 1 of the next row, as the buffer is one
 // run of cells; cells beyond either end of the buffer are skipped.
 

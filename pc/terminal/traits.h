@@ -1,6 +1,6 @@
 #pragma once
-// What the terminal can do, judged from the environment (TERM, NO_COLOR,
-// COLORTERM) and the user's choice of adapter (PC_VIDEO).
+// What the terminal can do, judged from the environment (TERM and NO_COLOR)
+// and the user's choice of adapter (PC_VIDEO).
 
 #include <cstdint>
 #include <string>

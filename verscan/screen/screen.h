@@ -1,7 +1,9 @@
 #pragma once
 // The screen, keyboard and command services VERSCAN does all its work
 // through. Rows 1 to 25 and columns 1 to 80, counted from 1; a text that
-// runs past column 80 goes on in the next row, as in video memory.
+// runs past column 80 goes on in the next row, as in video memory. Places
+// are (row, column), as VERSCAN's screens are laid out; the screen kit and
+// pc::Video below take (column, row).
 
 #include <string_view>
 

@@ -2,6 +2,7 @@
 // A fixed list of screen items shown together: texts, fields bound to
 // program variables, and runs of blanks. Reading a form edits its fields in
 // the order they were added and ends with one KeyCode for the whole form.
+// Places are (row, column), as in screen.h.
 
 #include <string>
 #include <string_view>
