@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "command_lines.h"
-#include "verscan/shell/verscan_state.h"
+#include "verscan/state/verscan_state.h"
 
 namespace verscan {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The side screen for the two topic files, opened by 77 and F1.
 
-#include "verscan/shell/verscan_state.h"
+#include "verscan/state/verscan_state.h"
 
 namespace verscan {
 

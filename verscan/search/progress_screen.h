@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "book_line.h"
-#include "verscan/shell/verscan_state.h"
+#include "verscan/state/verscan_state.h"
 
 namespace verscan {
 

@@ -4,7 +4,7 @@
 // and keeps the progress screen up to date. A key pressed during the run
 // pauses it; F10 at the pause finishes at once with the verses found so far.
 
-#include "verscan/shell/verscan_state.h"
+#include "verscan/state/verscan_state.h"
 
 namespace verscan {
 

@@ -3,7 +3,7 @@
 // current testament, reads the book list with the key that ended it and
 // hands that key to its flow. Returns when the user ends the program.
 
-#include "verscan_state.h"
+#include "verscan/state/verscan_state.h"
 
 namespace verscan {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The two ways the state of a finished or abandoned flow is cleared.
 
-#include "verscan_state.h"
+#include "verscan/state/verscan_state.h"
 
 namespace verscan {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The search entry screen: up to three words and AND (F1) or OR (F9).
 
-#include "verscan_state.h"
+#include "verscan/state/verscan_state.h"
 
 namespace verscan {
 

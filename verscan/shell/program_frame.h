@@ -2,7 +2,7 @@
 // VERSCAN from start to end: the testament question when the Old
 // Testament is installed, then the book screen until the user leaves.
 
-#include "verscan_state.h"
+#include "verscan/state/verscan_state.h"
 
 namespace verscan {
 

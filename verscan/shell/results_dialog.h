@@ -2,7 +2,7 @@
 // The dialog after a search with matches, or after a topic file was chosen:
 // the total, the file's name, and keys to view it, print it or leave it.
 
-#include "verscan_state.h"
+#include "verscan/state/verscan_state.h"
 
 namespace verscan {
 

@@ -2,7 +2,7 @@
 // From the entry screen into the search run, and on to the results dialog
 // when verses matched.
 
-#include "verscan_state.h"
+#include "verscan/state/verscan_state.h"
 
 namespace verscan {
 

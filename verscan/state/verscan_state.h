@@ -11,10 +11,10 @@
 #include "verscan/books/book_table.h"
 #include "verscan/screen/digit_counter.h"
 #include "verscan/screen/fixed_text.h"
+#include "verscan/search/reference_line.h"
+#include "verscan/search/verse_check.h"
 
 namespace verscan {
-
-using SearchWord = FixedText<20>;
 
 struct VerscanState {
   FixedText<3> testament{"NEW"};  // "NEW" or "OLD": which book screen
@@ -36,9 +36,9 @@ struct VerscanState {
   DigitCounter<3> resultFileNumber{1};
 
   // The reference of the verse being read; kept across books and searches.
-  FixedText<58> bookTitle;
-  FixedText<12> chapterLabel;
-  FixedText<3> verseNumber;
+  ReferenceLine::Title bookTitle;
+  ReferenceLine::Chapter chapterLabel;
+  ReferenceLine::Verse verseNumber;
 };
 
 }  // namespace verscan
