@@ -6,7 +6,7 @@
 #include "lectern/manual_loader.h"
 #include "lectern/store/line_decoder.h"
 #include "lectern/view/viewer.h"
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 
 namespace {
 

@@ -10,12 +10,12 @@ namespace {
 
 using lectern::testing::LecternSnapshots;
 using lectern::testing::RunBuiltLectern;
-using pc::testing::TempDirectory;
+using pc::testing::ScratchDirectory;
 
 const std::string kLectern = std::string(SELAH_PACKAGE_DIR) + "/LECTERN";
 
 TEST(LecternProgram, BuiltInManualStartsWithItsSections) {
-  TempDirectory dir;
+  ScratchDirectory dir;
   auto outcome = RunBuiltLectern(dir, "snap Enter snap \"q\"");
   EXPECT_EQ(outcome.status, 0);
   auto snaps = LecternSnapshots(dir);
@@ -27,14 +27,14 @@ TEST(LecternProgram, BuiltInManualStartsWithItsSections) {
 }
 
 TEST(LecternProgram, BadColourArgument) {
-  TempDirectory dir;
+  ScratchDirectory dir;
   auto outcome = RunBuiltLectern(dir, "snap", {"19"});
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out, "\nValid colours 0..18\n");
 }
 
 TEST(LecternProgram, ShowsAStoreFileNamedByLecternManual) {
-  TempDirectory dir;
+  ScratchDirectory dir;
   auto bytes = lectern::testing::PackedBytes("@title Authors' Draft\nfirst line\n");
   dir.write("draft.store", std::string(bytes.begin(), bytes.end()));
   auto outcome = RunBuiltLectern(dir, "snap", {}, {{"LECTERN_MANUAL", dir.file("draft.store")}, {"PC_ROWS", "50"}});
@@ -47,7 +47,7 @@ TEST(LecternProgram, ShowsAStoreFileNamedByLecternManual) {
 }
 
 TEST(LecternProgram, RefusesBrokenStores) {
-  TempDirectory dir;
+  ScratchDirectory dir;
   auto bytes = lectern::testing::PackedBytes("@title T\nx\n");
   bytes[2471] = 0xFF;  // a line count beyond the line table
   dir.write("broken.store", std::string(bytes.begin(), bytes.end()));
@@ -64,7 +64,7 @@ TEST(LecternProgram, RefusesBrokenStores) {
 
 TEST(LecternProgram, RealTerminal) {
   if (!pc::testing::tmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-  TempDirectory dir;
+  ScratchDirectory dir;
   pc::testing::TmuxSession tmux("xterm-256color", 80, 25, dir.path());
   tmux.type("'" + kLectern + "'");
   tmux.press("Enter");

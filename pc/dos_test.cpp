@@ -26,7 +26,7 @@ class DosNames : public ::testing::Test {
   void TearDown() override { fs::current_path(home_); }
   std::string here(const std::string& name) { return fs::canonical(dir_.path()).string() + "/" + name; }
 
-  pc::testing::TempDirectory dir_;
+  pc::testing::ScratchDirectory dir_;
   fs::path home_;
 };
 

@@ -5,14 +5,14 @@
 #include <unistd.h>
 
 #include "dos.h"
-#include "script_run.h"
+#include "pc/testing/script_run.h"
 #include "pc/testing/program_runs.h"
 
 namespace {
 
 using pc::testing::readSnapshots;
 using pc::testing::runBuiltProgram;
-using pc::testing::TempDirectory;
+using pc::testing::ScratchDirectory;
 
 const std::string kPrograms = SELAH_TEST_BINARY_DIR "/testprogs";
 
@@ -23,7 +23,7 @@ std::string shownLine(const pc::testing::Snapshot& snap, int row) {
 }
 
 TEST(SharedMachine, ChildContinuesOnTheParentsScreenAndScript) {
-  TempDirectory dir;
+  ScratchDirectory dir;
   auto run = runBuiltProgram(kPrograms + "/handover_parent", {},
                              {{"PC_KEYS", "Enter snap Esc"}, {"PC_SCREEN", dir.file("screen")}}, dir.path());
   EXPECT_EQ(run.status, 0) << run.err;
@@ -37,7 +37,7 @@ TEST(SharedMachine, ChildContinuesOnTheParentsScreenAndScript) {
 }
 
 TEST(SharedMachine, ScriptUsedUpInTheChildEndsTheParentToo) {
-  TempDirectory dir;
+  ScratchDirectory dir;
   auto run = runBuiltProgram(kPrograms + "/handover_parent", {},
                              {{"PC_KEYS", "snap"}, {"PC_SCREEN", dir.file("screen")}}, dir.path());
   EXPECT_EQ(run.status, 124);
@@ -47,7 +47,7 @@ TEST(SharedMachine, ScriptUsedUpInTheChildEndsTheParentToo) {
 }
 
 TEST(ProgramStart, ArgumentsReachTheChildAsPlainText) {
-  TempDirectory dir;
+  ScratchDirectory dir;
   pc::testing::ScriptRun run("snap Esc snap Esc");
   std::string witness = dir.file("ran");
   auto first = pc::runProgram(kPrograms + "/args_child",
@@ -77,7 +77,7 @@ TEST(ProgramStart, MissingProgramIsReportedNotRun) {
 }
 
 TEST(BadInput, BadScriptsEndAtStartWithAMessage) {
-  TempDirectory dir;
+  ScratchDirectory dir;
   struct Case {
     std::string keys;
     std::string named;
@@ -98,7 +98,7 @@ TEST(BadInput, BadScriptsEndAtStartWithAMessage) {
 }
 
 TEST(BadInput, InvalidSharedBlockStartsOnAScreenOfItsOwn) {
-  TempDirectory dir;
+  ScratchDirectory dir;
   for (std::string shared : {"garbage", "99999", "-1", "2", ""}) {
     SCOPED_TRACE(shared);
     auto run = runBuiltProgram(kPrograms + "/args_child", {"alone"},
@@ -114,7 +114,7 @@ TEST(BadInput, InvalidSharedBlockStartsOnAScreenOfItsOwn) {
 }
 
 TEST(BadInput, NoTerminalGivesAMessage) {
-  TempDirectory dir;
+  ScratchDirectory dir;
   auto run = runBuiltProgram(kPrograms + "/args_child", {}, {{"PC_KEYS", pc::testing::kUnset}}, dir.path());
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("no terminal"), std::string::npos) << run.err;

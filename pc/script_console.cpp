@@ -9,7 +9,6 @@
 #include "keyboard.h"
 #include "machine.h"
 #include "mouse.h"
-#include "script_run.h"
 #include "snapshot.h"
 #include "state.h"
 #include "video.h"
@@ -108,7 +107,7 @@ class ScriptConsole : public Console {
   }
 
   [[noreturn]] void end() {
-    if (settings_.throwOnEnd) throw testing::ScriptEnded();
+    if (settings_.onEnd) settings_.onEnd();
     pc::exit(124);
   }
 
@@ -136,9 +135,9 @@ std::unique_ptr<Console> makeScriptConsole(ScriptSettings settings) {
   return std::make_unique<ScriptConsole>(std::move(settings));
 }
 
-std::unique_ptr<Console> makeNullScriptConsole() {
+std::unique_ptr<Console> makeNullScriptConsole(std::function<void()> onEnd) {
   ScriptSettings settings;
-  settings.throwOnEnd = true;
+  settings.onEnd = std::move(onEnd);
   return makeScriptConsole(std::move(settings));
 }
 

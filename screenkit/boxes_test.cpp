@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "kit_test_support.h"
+#include "screenkit/testing/video_cells.h"
 #include "pc/machine.h"
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 #include "screen_kit.h"
 
 namespace screenkit {

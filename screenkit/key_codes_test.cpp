@@ -6,7 +6,7 @@
 
 #include "pc/keyboard.h"
 #include "pc/mouse.h"
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 #include "screen_kit.h"
 
 namespace screenkit {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "kit_test_support.h"
-#include "pc/script_run.h"
+#include "screenkit/testing/video_cells.h"
+#include "pc/testing/script_run.h"
 #include "screen_kit.h"
 
 namespace screenkit {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "kit_test_support.h"
-#include "pc/script_run.h"
+#include "screenkit/testing/video_cells.h"
+#include "pc/testing/script_run.h"
 #include "screen_kit.h"
 
 namespace screenkit {

@@ -5,26 +5,10 @@
 # manual. Skipped (77) when the book files or tmux are missing.
 #
 #   road_test.sh BUILD-DIRECTORY
-set -u
-
 build=$(cd "$1" && pwd)
 [ -f "$build/package/01-GENS.TXT" ] || { echo "no book files: skipped"; exit 77; }
 command -v tmux >/dev/null 2>&1 || { echo "no tmux: skipped"; exit 77; }
-
-scratch=$(mktemp -d)
-socket="road-test-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-failures=0
-check() {  # check WHAT COMMAND...
-  what=$1
-  shift
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
+. "$(dirname "$0")/lib.sh"
 
 prefix="$scratch/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAILED: cmake --install"; exit 1; }
@@ -46,22 +30,8 @@ for f in "$build"/package/*.TXT; do ln -s "$f" "$reference/"; done
 check "the headless search wrote LOVE-001.TXS" [ -s "$reference/LOVE-001.TXS" ]
 
 printer="$scratch/printer"
-tmux -L "$socket" new-session -d -s road -x 80 -y 25 \
+in_tmux \
   "cd '$scratch/elsewhere' && env -u PC_KEYS -u PC_SHARED TERM=xterm-256color LPT1='$printer' '$prefix/bin/selahword'; echo EXIT=\$?; stty -a > '$scratch/stty'; sleep 120"
-pane() { tmux -L "$socket" capture-pane -p -t road; }
-keys() { tmux -L "$socket" send-keys -t road "$@"; }
-text() { tmux -L "$socket" send-keys -t road -l "$1"; }
-# Waits up to ten seconds for the text to show.
-shows() {
-  for _ in $(seq 100); do
-    pane | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  echo "--- screen while waiting for: $1"
-  pane
-  return 1
-}
-
 check "the opening question" shows "???"
 text Old; keys Enter
 check "the Old Testament book screen" shows "OLD TESTAMENT"
@@ -114,5 +84,4 @@ if [ -d "$prefix/share/selahword/web" ]; then
   check "the two texts keep their result files apart" [ ! -e "$work/WORL-001.TXS" ]
 fi
 
-[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
-echo "all checks passed"
+checks_passed

@@ -5,7 +5,7 @@
 #include "candidates.h"
 #include "choose_arguments.h"
 #include "chooser.h"
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 #include "pc/testing/program_runs.h"
 #include "pc/video.h"
 
@@ -69,7 +69,7 @@ class Chooser : public ::testing::Test {
   bool answered() const { return fs::exists(dir_.file("FILELIST")); }
 
   fs::path home_;
-  pc::testing::TempDirectory dir_;
+  pc::testing::ScratchDirectory dir_;
 };
 
 TEST_F(Chooser, EnterWritesTheHighlightedName) {

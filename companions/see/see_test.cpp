@@ -3,7 +3,7 @@
 #include <string>
 
 #include "pc/program.h"
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 #include "pc/testing/program_runs.h"
 #include "text_lines.h"
 #include "viewer.h"
@@ -11,7 +11,7 @@
 namespace {
 
 using pc::testing::ScriptRun;
-using pc::testing::TempDirectory;
+using pc::testing::ScratchDirectory;
 
 const std::string kSee = SELAH_PACKAGE_DIR "/SEE";
 
@@ -29,7 +29,7 @@ std::string numberedLines(int count, const std::string& tail = "") {
 std::string trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
 
 // Runs SEE in process on name with the key script; the snapshots.
-std::vector<pc::testing::Snapshot> see(const TempDirectory& dir, const std::string& name, const std::string& keys,
+std::vector<pc::testing::Snapshot> see(const ScratchDirectory& dir, const std::string& name, const std::string& keys,
                                        int* status = nullptr) {
   ScriptRun run(keys, {25, 3, "SEE"});
   int result = -1;
@@ -39,7 +39,7 @@ std::vector<pc::testing::Snapshot> see(const TempDirectory& dir, const std::stri
 }
 
 TEST(See, PagesThroughAFile) {
-  TempDirectory dir;
+  ScratchDirectory dir;
   dir.write("T.TXT", numberedLines(100));
   struct Case {
     std::string keys;
@@ -66,7 +66,7 @@ TEST(See, PagesThroughAFile) {
 }
 
 TEST(See, TitleKeyLineAndLeaving) {
-  TempDirectory dir;
+  ScratchDirectory dir;
   dir.write("T.TXT", numberedLines(3));
   for (std::string leave : {"Esc", "F10"}) {
     int status = -1;
@@ -85,7 +85,7 @@ TEST(See, TitleKeyLineAndLeaving) {
 }
 
 TEST(See, ShowsTabsAndPcCharactersAsAPcDoes) {
-  TempDirectory dir;
+  ScratchDirectory dir;
   dir.write("BOX.TXT", std::string("a\tb\tc\r\n\xC9\xCD\xBB\x01") + '\0' + "z\nlast\x1A");
   auto snaps = see(dir, "BOX.TXT", "snap Esc");
   ASSERT_FALSE(snaps.empty());
@@ -96,7 +96,7 @@ TEST(See, ShowsTabsAndPcCharactersAsAPcDoes) {
 }
 
 TEST(See, LeftAndRightScrollLongLinesAsFarAsTheyGo) {
-  TempDirectory dir;
+  ScratchDirectory dir;
   dir.write("WIDE.TXT", "short\n" + std::string(84, '-') + "END\n");
   auto snaps = see(dir, "WIDE.TXT", "Right Right snap Right Right Right Right Right snap Right snap Left Left snap Esc");
   ASSERT_EQ(snaps.size(), 4u);
@@ -109,7 +109,7 @@ TEST(See, LeftAndRightScrollLongLinesAsFarAsTheyGo) {
 }
 
 TEST(See, MissingOrUnreadableFileSaysSoAndWaitsForAKey) {
-  TempDirectory dir;
+  ScratchDirectory dir;
   int status = -1;
   auto snaps = see(dir, "NOPE.TXT", "snap Enter", &status);
   EXPECT_EQ(status, 1);
@@ -125,7 +125,7 @@ TEST(See, MissingOrUnreadableFileSaysSoAndWaitsForAKey) {
 }
 
 TEST(See, EmptyAndBinaryFilesOpen) {
-  TempDirectory dir;
+  ScratchDirectory dir;
   dir.write("EMPTY.TXT", "");
   auto empty = see(dir, "EMPTY.TXT", "PgDn End Down snap Esc");
   EXPECT_NE(empty.at(0).row(1).find("Empty file"), std::string::npos);
@@ -153,7 +153,7 @@ TEST(TextLines, FindsLinesOnlyAsFarAsAsked) {
 }
 
 TEST(See, BigFileShowsWhereItIsUntilCounted) {
-  TempDirectory dir;
+  ScratchDirectory dir;
   dir.write("BIG.TXT", numberedLines(200000));
   auto snaps = see(dir, "BIG.TXT", "PgDn snap End snap Esc");
   ASSERT_EQ(snaps.size(), 2u);
@@ -163,7 +163,7 @@ TEST(See, BigFileShowsWhereItIsUntilCounted) {
 }
 
 TEST(SeeProgram, RunsHeadlessAsABuiltProgram) {
-  TempDirectory dir;
+  ScratchDirectory dir;
   dir.write("hundred.txt", numberedLines(100));
   // A DOS name in any case, as VERSCAN passes it.
   auto run = pc::testing::runBuiltProgram(kSee, {"HUNDRED.TXT"},

@@ -7,7 +7,7 @@
 
 namespace {
 
-using pc::testing::TempDirectory;
+using pc::testing::ScratchDirectory;
 using pc::testing::TmuxSession;
 
 const std::string kSee = SELAH_PACKAGE_DIR "/SEE";
@@ -32,7 +32,7 @@ class SeeInTmux : public ::testing::TestWithParam<std::string> {
     return screen.substr(at, screen.find('\n', at) - at);
   }
 
-  TempDirectory dir_;
+  ScratchDirectory dir_;
 };
 
 TEST_P(SeeInTmux, OpensPagesAndLeavesWithEsc) {

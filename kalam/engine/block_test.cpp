@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "kalam/engine/engine_test_support.h"
+#include "kalam/testing/test_engine.h"
 #include "pc/testing/file_size_limit.h"
 
 namespace kalam {
@@ -93,7 +93,7 @@ TEST(BlockTest, BeginAfterEnd) {
   engine.run(marks + R"(Ctrl-K "c" Ctrl-K "v" Ctrl-K "w" Ctrl-K "y" "X")" + kEndEdit);
   EXPECT_EQ(engine.text(), "one\r\ntXwo\r\nthree");
 
-  const std::string printer = engine.directory.path("PRINTER");
+  const std::string printer = engine.directory.file("PRINTER");
   ::setenv("LPT1", printer.c_str(), 1);
   engine.loadText("one\r\ntwo\r\nthree");
   engine.run(marks + R"(Ctrl-K "p")" + kEndEdit);
@@ -103,7 +103,7 @@ TEST(BlockTest, BeginAfterEnd) {
 
 TEST(BlockTest, PrintingTheBlockAndStoppingOnAKey) {
   TestEngine engine;
-  const std::string printer = engine.directory.path("PRINTER");
+  const std::string printer = engine.directory.file("PRINTER");
   ::setenv("LPT1", printer.c_str(), 1);
   engine.loadText("alpha beta");
   engine.run(R"(Ctrl-K "b" Ctrl-Right Ctrl-K "k" Ctrl-K "p")" + kEndEdit);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "kalam/engine/engine_test_support.h"
+#include "kalam/testing/test_engine.h"
 
 namespace kalam {
 namespace {

@@ -11,9 +11,9 @@
 #include <random>
 #include <string>
 
-#include "kalam/engine/engine_test_support.h"
+#include "kalam/testing/test_engine.h"
 #include "pc/keyboard.h"
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 #include "pc/video.h"
 
 namespace kalam {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "kalam/engine/editor.h"
-#include "kalam/engine/engine_test_support.h"
+#include "kalam/testing/test_engine.h"
 
 namespace {
 

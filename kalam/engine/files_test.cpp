@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "kalam/engine/editor.h"
-#include "kalam/engine/engine_test_support.h"
 #include "kalam/engine/files.h"
+#include "kalam/testing/test_engine.h"
 #include "pc/testing/file_size_limit.h"
 
 namespace kalam {
@@ -82,11 +82,11 @@ TEST(EditorSave, KeepsThePermissionsOfTheOldFile) {
   namespace fs = std::filesystem;
   TestEngine engine;
   engine.loadText("text");
-  fs::permissions(engine.directory.path("TEXT.TXT"), fs::perms::owner_read | fs::perms::owner_write |
+  fs::permissions(engine.directory.file("TEXT.TXT"), fs::perms::owner_read | fs::perms::owner_write |
                                                         fs::perms::group_read);
   engine.run(R"(Ctrl-K "d")");
   ASSERT_EQ(EditorSave(engine.control, false), kSaveDone);
-  EXPECT_EQ(fs::status(engine.directory.path("TEXT.TXT")).permissions() & fs::perms::all,
+  EXPECT_EQ(fs::status(engine.directory.file("TEXT.TXT")).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
@@ -95,18 +95,18 @@ TEST(EditorSave, KeepsThePermissionsOfTheOldFile) {
 TEST(EditorSave, ThroughASymbolicLinkTheLinkStays) {
   namespace fs = std::filesystem;
   TestEngine engine;
-  fs::create_directory(engine.directory.path("real"));
+  fs::create_directory(engine.directory.file("real"));
   engine.directory.write("real/TEXT.TXT", "old");
-  fs::create_symlink("real/TEXT.TXT", engine.directory.path("LINK.TXT"));
+  fs::create_symlink("real/TEXT.TXT", engine.directory.file("LINK.TXT"));
   ASSERT_EQ(EditorLoad(engine.control, engine.directory.dosName("LINK.TXT")), kLoadDone);
   EditorReset(engine.control);
   engine.run(R"("new " Ctrl-K "d")");
   ASSERT_EQ(EditorSave(engine.control, true), kSaveDone);
-  EXPECT_TRUE(fs::is_symlink(engine.directory.path("LINK.TXT")));
+  EXPECT_TRUE(fs::is_symlink(engine.directory.file("LINK.TXT")));
   EXPECT_EQ(engine.directory.read("real/TEXT.TXT"), "new old\x1a");
   EXPECT_EQ(engine.directory.read("real/TEXT.BAK"), "old");
   for (const char* dir : {"", "real"}) {
-    for (const auto& entry : fs::directory_iterator(engine.directory.path(dir))) {
+    for (const auto& entry : fs::directory_iterator(engine.directory.file(dir))) {
       EXPECT_NE(entry.path().extension(), ".$$$") << entry.path();
     }
   }
@@ -116,7 +116,7 @@ TEST(EditorSave, AsRootTheOldFileKeepsItsOwner) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file away";
   TestEngine engine;
   engine.loadText("text");
-  const std::string path = engine.directory.path("TEXT.TXT");
+  const std::string path = engine.directory.file("TEXT.TXT");
   ASSERT_EQ(::chown(path.c_str(), 4321, 8765), 0);
   engine.run(R"("x" Ctrl-K "d")");
   ASSERT_EQ(EditorSave(engine.control, false), kSaveDone);
@@ -132,7 +132,7 @@ TEST(EditorSave, ReadOnlyFileOrMissingDirectoryCannotBeCreated) {
   engine.loadText("keep me");
   engine.run(R"(Ctrl-K "d")");
   engine.control.flags |= kFlagModified;
-  fs::permissions(engine.directory.path("TEXT.TXT"), fs::perms::owner_read);
+  fs::permissions(engine.directory.file("TEXT.TXT"), fs::perms::owner_read);
   if (::geteuid() != 0) {  // root may write anything
     EXPECT_EQ(EditorSave(engine.control, false), kSaveCannotCreate);
     EXPECT_EQ(engine.directory.read("TEXT.TXT"), "keep me");
@@ -161,7 +161,7 @@ TEST(EditorSave, FailingHalfWayLeavesTheOldFile) {
   EXPECT_EQ(result, kSaveShortWrite);
   EXPECT_EQ(engine.directory.read("TEXT.TXT"), old);
   EXPECT_TRUE(EditorModified(engine.control));
-  for (const auto& entry : std::filesystem::directory_iterator(engine.directory.path(""))) {
+  for (const auto& entry : std::filesystem::directory_iterator(engine.directory.file(""))) {
     EXPECT_EQ(entry.path().extension(), ".TXT") << entry.path();  // no temporary left
   }
 }
@@ -177,7 +177,7 @@ TEST(EditorSave, BackupKeepsTheOldFile) {
 }
 
 TEST(FileNames, NormaliseAddsDriveDirectoryAndExtension) {
-  testing::ScratchDirectory directory;
+  testing::EngineDirectory directory;
   std::string here = directory.dosName("");
   struct Case {
     std::string given, expected;
@@ -207,7 +207,7 @@ TEST(FileNames, BackupNameReplacesTheExtension) {
 }
 
 TEST(FileNames, MakeBackupRenamesAndReplacesAnOldBackup) {
-  testing::ScratchDirectory directory;
+  testing::EngineDirectory directory;
   directory.write("FILE", "text");
   directory.write("FILE.BAK", "old");
   MakeBackup(directory.dosName("FILE"));

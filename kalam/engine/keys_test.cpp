@@ -9,7 +9,7 @@
 
 #include "kalam/engine/commands.h"
 #include "kalam/engine/display.h"
-#include "kalam/engine/engine_test_support.h"
+#include "kalam/testing/test_engine.h"
 #include "kalam/engine/installation.h"
 #include "kalam/engine/prompts.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "kalam/engine/engine_test_support.h"
 #include "kalam/engine/line.h"
+#include "kalam/testing/test_engine.h"
 
 namespace kalam {
 namespace {

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "engine_attributes.h"
-#include "pc/script_run.h"
+#include "kalam/testing/test_engine.h"
+#include "pc/testing/script_run.h"
 #include "pc/testing/program_runs.h"
 #include "pc/video.h"
 
@@ -27,21 +28,11 @@ std::string Padded(const std::string& text) { return text + std::string(80 - tex
 // Each test works in a directory of its own.
 class EditorShellTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home_ = fs::current_path();
-    fs::current_path(dir_.path());
-  }
-  void TearDown() override { fs::current_path(home_); }
-
   void WriteFile(const std::string& name, const std::string& bytes) { dir_.write(name, bytes); }
   std::string ReadFile(const std::string& name) { return dir_.read(name); }
-  bool Exists(const std::string& name) { return fs::exists(dir_.file(name)); }
+  bool Exists(const std::string& name) { return dir_.exists(name); }
   // The DOS form of a file in the test directory, as the engine names it.
-  std::string DosName(const std::string& name) {
-    std::string dos = "C:";
-    for (char c : dir_.file(name)) dos += c == '/' ? '\\' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return dos;
-  }
+  std::string DosName(const std::string& name) { return kalam::testing::DosName(dir_.file(name)); }
 
   // Runs the shell with the arguments under the script; keeps what it wrote
   // to standard output and whether it ended by itself.
@@ -64,9 +55,8 @@ class EditorShellTest : public ::testing::Test {
     return out;
   }
 
-  fs::path home_;
   // A short directory name: the engine keeps at most 71 characters of a name.
-  pc::testing::TempDirectory dir_;
+  pc::testing::CurrentScratchDirectory dir_;
 };
 
 TEST_F(EditorShellTest, NoArgumentGivesTheUsageLine) {

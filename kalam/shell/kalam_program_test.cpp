@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 #include "pc/testing/program_runs.h"
 
 namespace {
@@ -26,7 +26,7 @@ class KalamProgram : public ::testing::Test {
   }
   std::vector<pc::testing::Snapshot> Snapshots() { return pc::testing::readSnapshots(dir_.read("screen.txt"), true); }
 
-  pc::testing::TempDirectory dir_;
+  pc::testing::ScratchDirectory dir_;
 };
 
 TEST_F(KalamProgram, UsageWithoutAFileName) {

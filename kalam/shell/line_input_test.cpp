@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 #include "screenkit/screen_kit.h"
 
 namespace kalam {

@@ -5,7 +5,7 @@
 #include "lectern/testing/test_store.h"
 #include "lectern/view/find.h"
 #include "lectern/view/viewer.h"
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 #include "pc/testing/program_runs.h"
 
 namespace {
@@ -32,7 +32,7 @@ void BM_GlobalFindThrough16800Lines(benchmark::State& state) {
 BENCHMARK(BM_GlobalFindThrough16800Lines)->Unit(benchmark::kMillisecond);
 
 void BM_ProgramStartToFirstScreenAndOut(benchmark::State& state) {
-  pc::testing::TempDirectory dir;
+  pc::testing::ScratchDirectory dir;
   dir.write("keys.txt", "snap \"q\"");
   for (auto _ : state) {
     auto outcome = pc::testing::runBuiltProgram(std::string(SELAH_PACKAGE_DIR) + "/LECTERN", {},

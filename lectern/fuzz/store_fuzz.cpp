@@ -7,7 +7,7 @@
 #include "lectern/store/line_decoder.h"
 #include "lectern/store/sections.h"
 #include "lectern/view/line_renderer.h"
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static pc::testing::ScriptRun machine("");

@@ -10,7 +10,7 @@
 #include "lectern/testing/viewer_run.h"
 #include "pc/dos.h"
 #include "pc/video.h"
-#include "services_run.h"
+#include "lectern/testing/services_run.h"
 
 namespace lectern {
 namespace {
@@ -83,8 +83,8 @@ class LinkStart : public ::testing::Test {
     return machine;
   }
 
-  pc::testing::CurrentTempDirectory dir_;
-  pc::testing::TempDirectory swapDir_;
+  pc::testing::CurrentScratchDirectory dir_;
+  pc::testing::ScratchDirectory swapDir_;
   std::filesystem::path bin_ = std::filesystem::path(dir_.path()) / "bin";
   std::string oldPath_;
   std::vector<std::string> started_;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "lectern/testing/viewer_run.h"
-#include "services_run.h"
+#include "lectern/testing/services_run.h"
 
 namespace lectern {
 namespace {
@@ -40,7 +40,7 @@ class ManualPrint : public ::testing::Test {
   std::string printerFile() const { return dir_.file("printer"); }
   std::string printed() const { return dir_.read("printer"); }
 
-  pc::testing::CurrentTempDirectory dir_;
+  pc::testing::CurrentScratchDirectory dir_;
 };
 
 TEST_F(ManualPrint, PageOf66LinesHoldsSixTopLinesAnd54ManualLines) {

@@ -5,7 +5,7 @@
 
 #include "lectern/testing/viewer_run.h"
 #include "pc/dos.h"
-#include "services_run.h"
+#include "lectern/testing/services_run.h"
 
 namespace lectern {
 namespace {
@@ -24,7 +24,7 @@ std::string Lines(int first, int last) {
 class SendToFile : public ::testing::Test {
  protected:
   bool exists(const std::string& name) const { return std::filesystem::exists(dir_.file(name)); }
-  pc::testing::CurrentTempDirectory dir_;
+  pc::testing::CurrentScratchDirectory dir_;
 };
 
 TEST_F(SendToFile, RangesOfTheOutputQuestion) {

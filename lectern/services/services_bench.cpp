@@ -7,7 +7,7 @@
 
 #include "lectern/testing/test_store.h"
 #include "manual_print.h"
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 #include "pc/testing/program_runs.h"
 #include "send_to_file.h"
 #include "swap_start.h"
@@ -44,7 +44,7 @@ void BM_PrintWholeManual(benchmark::State& state) {
 BENCHMARK(BM_PrintWholeManual)->Unit(benchmark::kMillisecond);
 
 void BM_SendWholeManualToFile(benchmark::State& state) {
-  pc::testing::TempDirectory dir;
+  pc::testing::ScratchDirectory dir;
   std::string name = dir.file("sent.txt");
   Store();
   for (auto _ : state) {
@@ -61,7 +61,7 @@ BENCHMARK(BM_SendWholeManualToFile)->Unit(benchmark::kMillisecond);
 // Save, release, read back and check the store around a program that does
 // nothing: what a swapped-out start adds to every program start.
 void BM_SwapFileRoundTrip(benchmark::State& state) {
-  pc::testing::TempDirectory dir;
+  pc::testing::ScratchDirectory dir;
   std::optional<lectern::ManuscriptStore> store = Store();
   lectern::StoreImage image(store);
   lectern::StartMachine machine = lectern::ThisMachine();

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <random>
 
-#include "services_run.h"
+#include "lectern/testing/services_run.h"
 
 namespace lectern {
 namespace {
@@ -20,7 +20,7 @@ TEST(ServicesMonkey, AnyKeysLeaveTheViewerStanding) {
       "@title Monkey\n@output 3\n@margin 2\n"
       "@section One\n{b}bold{/b} text{page}\n[X:tool a b]Tool\n-C-screen only\n[X -P -S:tool]Again\n"
       "@section Two\n{mark}┌─┐\n@picture 1F:\"AB\" 1F:\\s*3\n[X:missing]Missing\n";
-  pc::testing::CurrentTempDirectory dir;
+  pc::testing::CurrentScratchDirectory dir;
   dir.write("TOOL", "");
   ::setenv("LPT1", dir.file("printer").c_str(), 1);
   ::setenv("TMPDIR", dir.path().c_str(), 1);

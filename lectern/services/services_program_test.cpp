@@ -10,7 +10,7 @@
 namespace {
 
 using pc::testing::ProgramOutcome;
-using pc::testing::TempDirectory;
+using pc::testing::ScratchDirectory;
 
 class LecternServicesProgram : public ::testing::Test {
  protected:
@@ -30,7 +30,7 @@ class LecternServicesProgram : public ::testing::Test {
   }
   std::vector<pc::testing::Snapshot> snapshots() const { return lectern::testing::LecternSnapshots(dir_); }
 
-  TempDirectory dir_;
+  ScratchDirectory dir_;
 };
 
 TEST_F(LecternServicesProgram, PrintsAndSendsToAFile) {

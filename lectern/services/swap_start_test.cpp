@@ -12,7 +12,7 @@
 
 #include "pc/dos.h"
 #include "program_starter.h"
-#include "services_run.h"
+#include "lectern/testing/services_run.h"
 
 namespace lectern {
 namespace {
@@ -135,8 +135,8 @@ class SwapStartTest : public ::testing::Test {
 
   std::string imageText() const { return std::string(image_.original().begin(), image_.original().end()); }
 
-  pc::testing::CurrentTempDirectory dir_;
-  pc::testing::TempDirectory swapDir_;
+  pc::testing::CurrentScratchDirectory dir_;
+  pc::testing::ScratchDirectory swapDir_;
   FakeExpandedMemory ems_;
   FakeImage image_{kImageSize};
   uint64_t freeSpace_ = 1 << 30;

@@ -2,7 +2,7 @@
 
 namespace lectern::testing {
 
-pc::testing::ProgramOutcome RunBuiltLectern(const pc::testing::TempDirectory& dir, const std::string& keys,
+pc::testing::ProgramOutcome RunBuiltLectern(const pc::testing::ScratchDirectory& dir, const std::string& keys,
                                             const std::vector<std::string>& arguments,
                                             std::vector<std::pair<std::string, std::string>> settings) {
   dir.write("keys.txt", keys);
@@ -12,7 +12,7 @@ pc::testing::ProgramOutcome RunBuiltLectern(const pc::testing::TempDirectory& di
   return pc::testing::runBuiltProgram(std::string(SELAH_PACKAGE_DIR) + "/LECTERN", arguments, settings, dir.path());
 }
 
-std::vector<pc::testing::Snapshot> LecternSnapshots(const pc::testing::TempDirectory& dir) {
+std::vector<pc::testing::Snapshot> LecternSnapshots(const pc::testing::ScratchDirectory& dir) {
   return pc::testing::readSnapshots(dir.read("screen.txt"), false);
 }
 

@@ -9,7 +9,7 @@
 
 #include "lectern/store/manuscript_store.h"
 #include "lectern/view/viewer.h"
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 
 namespace lectern::testing {
 

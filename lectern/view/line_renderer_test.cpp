@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lectern/testing/test_store.h"
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 #include "pc/video.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 namespace {
 
-using pc::testing::TempDirectory;
+using pc::testing::ScratchDirectory;
 using pc::testing::TmuxSession;
 
 const std::string kPrograms = SELAH_TEST_BINARY_DIR "/testprogs";
@@ -29,7 +29,7 @@ class TerminalInTmux : public ::testing::TestWithParam<std::string> {
     t.press("Enter");
   }
 
-  TempDirectory dir_;
+  ScratchDirectory dir_;
 };
 
 TEST_P(TerminalInTmux, ChildOfOursContinuesOnTheScreenAndTheParentRepaints) {

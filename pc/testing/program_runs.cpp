@@ -1,13 +1,10 @@
-#include "program_runs.h"
+#include "pc/testing/program_runs.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace pc::testing {
@@ -70,38 +67,6 @@ ProgramOutcome runBuiltProgram(const std::string& path, const std::vector<std::s
   waitpid(pid, &status, 0);
   outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return outcome;
-}
-
-TempDirectory::TempDirectory() {
-  char name[] = "/tmp/selah-test-XXXXXX";
-  if (mkdtemp(name) == nullptr) throw std::runtime_error("mkdtemp");
-  path_ = name;
-}
-
-TempDirectory::~TempDirectory() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-CurrentTempDirectory::CurrentTempDirectory() : home_(std::filesystem::current_path().string()) {
-  std::filesystem::current_path(path());
-}
-
-CurrentTempDirectory::~CurrentTempDirectory() {
-  std::error_code ignored;
-  std::filesystem::current_path(home_, ignored);
-}
-
-void TempDirectory::write(const std::string& name, const std::string& bytes) const {
-  std::ofstream out(file(name), std::ios::binary);
-  out << bytes;
-}
-
-std::string TempDirectory::read(const std::string& name) const {
-  std::ifstream in(file(name), std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
 }
 
 }  // namespace pc::testing

@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "tmux_session.h"  // tests that run programs often drive them in tmux too
+#include "pc/testing/files.h"
+#include "pc/testing/tmux_session.h"  // tests that run programs often drive them in tmux too
 
 namespace pc::testing {
 
@@ -24,32 +25,5 @@ inline constexpr const char* kUnset = "\x01unset";
 ProgramOutcome runBuiltProgram(const std::string& path, const std::vector<std::string>& arguments,
                                const std::vector<std::pair<std::string, std::string>>& settings,
                                const std::string& directory);
-
-// A scratch directory, removed with its files at the end of the test.
-class TempDirectory {
- public:
-  TempDirectory();
-  ~TempDirectory();
-  TempDirectory(const TempDirectory&) = delete;
-  TempDirectory& operator=(const TempDirectory&) = delete;
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-  void write(const std::string& name, const std::string& bytes) const;
-  std::string read(const std::string& name) const;
-
- private:
-  std::string path_;
-};
-
-// A scratch directory that is the current directory while it lives; the
-// directory current before comes back at the end.
-class CurrentTempDirectory : public TempDirectory {
- public:
-  CurrentTempDirectory();
-  ~CurrentTempDirectory();
-
- private:
-  std::string home_;
-};
 
 }  // namespace pc::testing

@@ -1,4 +1,4 @@
-#include "tmux_session.h"
+#include "pc/testing/tmux_session.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>

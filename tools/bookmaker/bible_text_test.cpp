@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kjv_source.h"
-#include "test_support/sample_text.h"
+#include "testing/sample_text.h"
 
 namespace bookmaker {
 namespace {

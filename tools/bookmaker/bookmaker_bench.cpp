@@ -5,30 +5,21 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 
 #include "input_lines.h"
 #include "kjv_source.h"
 #include "package_files.h"
 #include "package_writer.h"
+#include "pc/testing/files.h"
 #include "web_source.h"
 
 namespace bookmaker {
 namespace {
 namespace fs = std::filesystem;
 
-std::string ReadText(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 const std::string& KjvText() {
 #ifdef SELAH_KJV_TEXT
-  static const std::string kText = ReadText(SELAH_KJV_TEXT);
+  static const std::string kText = pc::testing::readFile(SELAH_KJV_TEXT);
 #else
   static const std::string kText;
 #endif
@@ -37,22 +28,12 @@ const std::string& KjvText() {
 
 const std::string& WebText() {
 #ifdef SELAH_WEB_TEXT
-  static const std::string kText = ReadText(SELAH_WEB_TEXT);
+  static const std::string kText = pc::testing::readFile(SELAH_WEB_TEXT);
 #else
   static const std::string kText;
 #endif
   return kText;
 }
-
-class BenchDirectory {
- public:
-  BenchDirectory() : path_(fs::temp_directory_path() / ("bookmaker-bench-" + std::to_string(std::random_device{}()))) {}
-  ~BenchDirectory() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 bool HaveText(benchmark::State& state, const std::string& text = KjvText()) {
   if (!text.empty()) return true;
@@ -62,7 +43,7 @@ bool HaveText(benchmark::State& state, const std::string& text = KjvText()) {
 
 void BM_WholeConversion(benchmark::State& state) {
   if (!HaveText(state)) return;
-  const BenchDirectory directory;
+  const pc::testing::ScratchDirectory directory;
   for (auto _ : state) InstallFiles(directory.path(), MakePackageFiles(ReadKjvText(KjvText())));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * KjvText().size()));
 }
@@ -93,7 +74,7 @@ BENCHMARK(BM_FloorScanLines)->Unit(benchmark::kMillisecond);
 
 void BM_FloorWriteFiles(benchmark::State& state) {
   if (!HaveText(state)) return;
-  const BenchDirectory directory;
+  const pc::testing::ScratchDirectory directory;
   const std::vector<OutputFile> files = MakePackageFiles(ReadKjvText(KjvText()));
   for (auto _ : state) InstallFiles(directory.path(), files);
 }

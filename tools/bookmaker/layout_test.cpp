@@ -2,7 +2,7 @@
 
 #include "book_layout.h"
 #include "package_files.h"
-#include "test_support/book_reader.h"
+#include "testing/book_reader.h"
 #include "verse_layout.h"
 
 namespace bookmaker {

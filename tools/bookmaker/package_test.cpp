@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <set>
 #include <sstream>
 
@@ -13,8 +11,9 @@
 #include "bookmaker_main.h"
 #include "kjv_source.h"
 #include "package_writer.h"
-#include "test_support/book_reader.h"
-#include "test_support/sample_text.h"
+#include "pc/testing/files.h"
+#include "testing/book_reader.h"
+#include "testing/sample_text.h"
 #include "topic_tables.h"
 #include "web_source.h"
 
@@ -23,26 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ReadVerse;
 
-class TempDir {
- public:
-  TempDir() : path_(fs::temp_directory_path() / ("bookmaker-test-" + std::to_string(std::random_device{}()))) {
-    fs::create_directories(path_);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+using pc::testing::readFile;
+using pc::testing::writeFile;
 
 std::set<std::string> Entries(const fs::path& directory) {
   std::set<std::string> names;
@@ -70,7 +51,7 @@ void ExpectPackage(const fs::path& directory, const std::vector<std::vector<Read
   EXPECT_EQ(Entries(directory), PackageFileNames());
   size_t verses = 0, chapters = 0;
   for (int book = 0; book < formats::kBookCount; ++book) {
-    const std::string bytes = ReadFile(directory / BookFileName(book));
+    const std::string bytes = readFile(directory / BookFileName(book));
     const testing::BookReading reading = testing::ReadBookFile(bytes);
     EXPECT_EQ(reading.faults, std::vector<std::string>{}) << BookFileName(book);
     EXPECT_EQ(reading.verses.size(), expected[book].size()) << BookFileName(book);
@@ -85,40 +66,42 @@ void ExpectPackage(const fs::path& directory, const std::vector<std::vector<Read
   EXPECT_EQ(verses, expectedVerses);
   EXPECT_EQ(chapters, 1189u);
   for (const Topic& topic : Topics())
-    EXPECT_EQ(testing::LineFaults(ReadFile(directory / topic.fileName)), std::vector<std::string>{});
+    EXPECT_EQ(testing::LineFaults(readFile(directory / topic.fileName)), std::vector<std::string>{});
 }
 
 TEST(Package, WholeSampleTextIntoTheDirectory) {
-  TempDir temp;
+  const pc::testing::ScratchDirectory scratch;
+  const fs::path temp{scratch.path()};
   std::vector<testing::SampleVerse> verses = testing::SampleVerses();
   verses[0].text = " In  the beginning\tGod created the heaven and the earth. ";
-  WriteFile(temp.path() / "input.txt", testing::KjvInput(verses));
+  writeFile(temp / "input.txt", testing::KjvInput(verses));
   verses[0].text = "In the beginning God created the heaven and the earth.";
-  const fs::path package = temp.path() / "package";
+  const fs::path package = temp / "package";
   fs::create_directories(package / kScratchName);
-  WriteFile(package / kScratchName / "stale", "left by an interrupted run");
+  writeFile(package / kScratchName / "stale", "left by an interrupted run");
   std::string messages;
-  ASSERT_EQ(RunBookmaker({"kjv", (temp.path() / "input.txt").string(), package.string()}, messages), 0);
+  ASSERT_EQ(RunBookmaker({"kjv", (temp / "input.txt").string(), package.string()}, messages), 0);
   EXPECT_EQ(messages, "");
   std::vector<std::vector<ReadVerse>> expected;
   const BibleText text = testing::TextOf(verses);
   for (int book = 0; book < formats::kBookCount; ++book) expected.push_back(testing::ExpectedVerses(book, text.books[book]));
   ExpectPackage(package, expected);
-  EXPECT_TRUE(ReadFile(package / "01-GENS.TXT")
+  EXPECT_TRUE(readFile(package / "01-GENS.TXT")
                   .starts_with("BOOK             THE FIRST BOOK OF MOSES, CALLED GENESIS\r\n\r\n.....CHAPTER 1\r\n"
                                "    1 In the beginning God created the heaven and the earth.\r\n    2 "));
 }
 
 TEST(Package, BadInputLeavesTheDirectoryAsItWas) {
-  TempDir temp;
+  const pc::testing::ScratchDirectory scratch;
+  const fs::path temp{scratch.path()};
   std::vector<testing::SampleVerse> verses = testing::SampleVerses();
-  const fs::path input = temp.path() / "input.txt";
+  const fs::path input = temp / "input.txt";
   std::string text = testing::KjvInput(verses);
   text.replace(text.find("\nEzra1:1 ") + 1, 4, "Esra");
-  WriteFile(input, text);
-  const fs::path package = temp.path() / "package";
+  writeFile(input, text);
+  const fs::path package = temp / "package";
   fs::create_directories(package);
-  WriteFile(package / "01-GENS.TXT", "earlier file");
+  writeFile(package / "01-GENS.TXT", "earlier file");
   std::string messages;
   EXPECT_EQ(RunBookmaker({"kjv", input.string(), package.string()}, messages), 1);
   int line = 1;
@@ -126,32 +109,33 @@ TEST(Package, BadInputLeavesTheDirectoryAsItWas) {
   EXPECT_EQ(messages, "bookmaker: " + input.string() + ":" + std::to_string(line) +
                           ": unknown book abbreviation \"Esra\"\n");
   EXPECT_EQ(Entries(package), std::set<std::string>{"01-GENS.TXT"});
-  EXPECT_EQ(ReadFile(package / "01-GENS.TXT"), "earlier file");
+  EXPECT_EQ(readFile(package / "01-GENS.TXT"), "earlier file");
 }
 
 TEST(Package, CommandLineFaults) {
-  TempDir temp;
-  const std::string input = (temp.path() / "input.txt").string();
+  const pc::testing::ScratchDirectory scratch;
+  const fs::path temp{scratch.path()};
+  const std::string input = (temp / "input.txt").string();
   std::string messages;
   EXPECT_EQ(RunBookmaker({}, messages), 2);
   EXPECT_TRUE(messages.starts_with("usage: bookmaker SOURCE INPUT DIRECTORY\n")) << messages;
   EXPECT_NE(messages.find("\n  kjv  "), std::string::npos) << messages;
   EXPECT_NE(messages.find("\n  web  "), std::string::npos) << messages;
 
-  EXPECT_EQ(RunBookmaker({"nrsv", input, temp.path().string()}, messages), 2);
+  EXPECT_EQ(RunBookmaker({"nrsv", input, temp.string()}, messages), 2);
   EXPECT_TRUE(messages.starts_with("bookmaker: unknown source \"nrsv\"\nusage:")) << messages;
 
-  EXPECT_EQ(RunBookmaker({"kjv", input, temp.path().string()}, messages), 1);
+  EXPECT_EQ(RunBookmaker({"kjv", input, temp.string()}, messages), 1);
   EXPECT_EQ(messages, "bookmaker: cannot read " + input + "\n");
 
-  WriteFile(input, "");
-  EXPECT_EQ(RunBookmaker({"kjv", input, temp.path().string()}, messages), 1);
+  writeFile(input, "");
+  EXPECT_EQ(RunBookmaker({"kjv", input, temp.string()}, messages), 1);
   EXPECT_EQ(messages, "bookmaker: " + input + ": the input holds no verses\n");
 
   // A directory that cannot be made.
-  WriteFile(input, testing::KjvInput(testing::SampleVerses()));
-  const fs::path notADirectory = temp.path() / "file";
-  WriteFile(notADirectory, "");
+  writeFile(input, testing::KjvInput(testing::SampleVerses()));
+  const fs::path notADirectory = temp / "file";
+  writeFile(notADirectory, "");
   EXPECT_EQ(RunBookmaker({"kjv", input, (notADirectory / "package").string()}, messages), 1);
   EXPECT_TRUE(messages.starts_with("bookmaker: cannot put the files into " + (notADirectory / "package").string()))
       << messages;
@@ -164,7 +148,7 @@ TEST(Package, RealKingJamesText) {
 #ifndef SELAH_KJV_TEXT
   GTEST_SKIP() << "the King James text is not installed (apt-get install bible-kjv)";
 #else
-  const std::string input = ReadFile(SELAH_KJV_TEXT);
+  const std::string input = readFile(SELAH_KJV_TEXT);
   ASSERT_FALSE(input.empty()) << SELAH_KJV_TEXT;
   std::vector<std::vector<ReadVerse>> expected;
   std::string abbreviation;
@@ -188,16 +172,17 @@ TEST(Package, RealKingJamesText) {
   }
   ASSERT_EQ(expected.size(), 66u);
 
-  TempDir temp;
+  const pc::testing::ScratchDirectory scratch;
+  const fs::path temp{scratch.path()};
   std::string messages;
-  ASSERT_EQ(RunBookmaker({"kjv", SELAH_KJV_TEXT, temp.path().string()}, messages), 0) << messages;
-  ExpectPackage(temp.path(), expected);
+  ASSERT_EQ(RunBookmaker({"kjv", SELAH_KJV_TEXT, temp.string()}, messages), 0) << messages;
+  ExpectPackage(temp, expected);
 
-  const std::string genesis = ReadFile(temp.path() / "01-GENS.TXT");
+  const std::string genesis = readFile(temp / "01-GENS.TXT");
   EXPECT_TRUE(genesis.starts_with("BOOK             THE FIRST BOOK OF MOSES, CALLED GENESIS\r\n\r\n.....CHAPTER 1\r\n"
                                   "    1 In the beginning God created the heaven and the earth.\r\n"));
-  EXPECT_NE(ReadFile(temp.path() / "19-PSLM.TXT").find("\r\n.....PSALM 119\r\n"), std::string::npos);
-  const std::string parables = ReadFile(temp.path() / "PARABLES.TXT");
+  EXPECT_NE(readFile(temp / "19-PSLM.TXT").find("\r\n.....PSALM 119\r\n"), std::string::npos);
+  const std::string parables = readFile(temp / "PARABLES.TXT");
   EXPECT_NE(parables.find("::::: THE SOWER ::::"), std::string::npos);
   EXPECT_NE(parables.find("CHAPTER 13  V:  3\r\n    3 And he spake many things unto them in parables"),
             std::string::npos);
@@ -210,20 +195,21 @@ TEST(Package, RealWorldEnglishBible) {
 #ifndef SELAH_WEB_TEXT
   GTEST_SKIP() << "the World English Bible is not installed (apt-get install sword-text-web libsword-utils)";
 #else
-  const BibleText text = ReadWebText(ReadFile(SELAH_WEB_TEXT));
+  const BibleText text = ReadWebText(readFile(SELAH_WEB_TEXT));
   std::vector<std::vector<ReadVerse>> expected;
   for (int book = 0; book < formats::kBookCount; ++book) expected.push_back(testing::ExpectedVerses(book, text.books[book]));
 
-  TempDir temp;
+  const pc::testing::ScratchDirectory scratch;
+  const fs::path temp{scratch.path()};
   std::string messages;
-  ASSERT_EQ(RunBookmaker({"web", SELAH_WEB_TEXT, temp.path().string()}, messages), 0) << messages;
+  ASSERT_EQ(RunBookmaker({"web", SELAH_WEB_TEXT, temp.string()}, messages), 0) << messages;
   // Nine verse numbers hold no text in this translation, among them Acts 8:37.
-  ExpectPackage(temp.path(), expected, 31095);
-  EXPECT_NE(ReadFile(temp.path() / "43-JOHN.TXT")
+  ExpectPackage(temp, expected, 31095);
+  EXPECT_NE(readFile(temp / "43-JOHN.TXT")
                 .find("\r\n   16 For God so loved the world, that he gave his only born Son, that whoever\r\n"
                       "believes in him should not perish, but have eternal life.\r\n"),
             std::string::npos);
-  const std::string acts = ReadFile(temp.path() / "44-ACTS.TXT");
+  const std::string acts = readFile(temp / "44-ACTS.TXT");
   const size_t chapter8 = acts.find("\r\n.....CHAPTER 8\r\n");
   const std::string chapter8Text = acts.substr(chapter8, acts.find("\r\n.....CHAPTER 9\r\n") - chapter8);
   EXPECT_NE(chapter8Text.find("\r\n   36 "), std::string::npos);

@@ -4,8 +4,8 @@
 #include "formats/book_table.h"
 #include "formats/result_header.h"
 #include "package_files.h"
-#include "test_support/book_reader.h"
-#include "test_support/sample_text.h"
+#include "testing/book_reader.h"
+#include "testing/sample_text.h"
 #include "topic_layout.h"
 #include "verse_layout.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support/sample_text.h"
+#include "testing/sample_text.h"
 
 namespace bookmaker {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "book_list.h"
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 #include "verscan/screen/screen.h"
 
 namespace verscan {

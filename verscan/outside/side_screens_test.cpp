@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "command_lines.h"
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 #include "pc/video.h"
 #include "printing.h"
 #include "review.h"
 #include "topic_screen.h"
 #include "verscan/screen/look.h"
-#include "verscan/shell/testing/scratch_directory.h"
-#include "verscan/shell/testing/screen_texts.h"
+#include "verscan/testing/flow_directory.h"
+#include "verscan/testing/screen_texts.h"
 
 namespace verscan {
 namespace {
@@ -17,7 +17,7 @@ using pc::testing::ScriptRun;
 
 class SideScreens : public ::testing::Test {
  protected:
-  testing::ScratchDirectory dir_;
+  testing::FlowDirectory dir_;
 };
 
 TEST(CommandLines, ExactlyAsRun) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 #include "pc/video.h"
 #include "screen.h"
 #include "screen_form.h"

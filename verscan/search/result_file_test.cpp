@@ -4,14 +4,15 @@
 
 #include <filesystem>
 
-#include "test_files.h"
+#include "pc/testing/file_size_limit.h"
+#include "pc/testing/files.h"
 
 namespace verscan {
 namespace {
 
-using testing::ReadFile;
-using testing::TemporaryDirectory;
-using testing::WriteFile;
+using pc::testing::readFile;
+using TemporaryDirectory = pc::testing::CurrentScratchDirectory;
+using pc::testing::writeFile;
 
 const std::array<SearchWord, 3> kKingLord = {SearchWord("KING"), SearchWord("LORD"), SearchWord("")};
 
@@ -48,13 +49,13 @@ TEST(ResultFileName, TakesTheFirstFreeNumber) {
   TemporaryDirectory dir;
   DigitCounter<3> number(1);
   EXPECT_EQ(ChooseResultFile(SearchWord("LOVE"), number), "LOVE-001.TXS");
-  WriteFile("LOVE-001.TXS", "x");
+  writeFile("LOVE-001.TXS", "x");
   number.setValue(1);
   EXPECT_EQ(ChooseResultFile(SearchWord("LOVE"), number), "LOVE-002.TXS");
   EXPECT_EQ(number, "002");
 
   // After 999 comes 000.
-  WriteFile("LOVE-999.TXS", "x");
+  writeFile("LOVE-999.TXS", "x");
   number.setValue(999);
   EXPECT_EQ(ChooseResultFile(SearchWord("LOVE"), number), "LOVE-000.TXS");
 }
@@ -76,14 +77,14 @@ TEST(ResultFile, WritesHeaderAndVersesByteForByte) {
   std::string expected;
   for (const std::string& line : ResultHeader(kKingLord, "AND")) expected += line + "\r\n";
   expected += "==>TITLE\r\n    1 line one\r\nline two\r\nline three\r\n\r\n";
-  EXPECT_EQ(ReadFile("KING-001.TXS"), expected);
+  EXPECT_EQ(readFile("KING-001.TXS"), expected);
 }
 
 // An existing file is never overwritten, even one that appeared after the
 // name was chosen or that cannot be read.
 TEST(ResultFile, CreateTakesTheNextNumberOnAClash) {
   TemporaryDirectory dir;
-  WriteFile("KING-001.TXS", "keep me");
+  writeFile("KING-001.TXS", "keep me");
   std::filesystem::create_directory("KING-002.TXS");
   DigitCounter<3> number(1);
   ResultFileName name = NameResultFile(kKingLord[0], number);
@@ -92,7 +93,7 @@ TEST(ResultFile, CreateTakesTheNextNumberOnAClash) {
   EXPECT_EQ(name, "KING-003.TXS");
   EXPECT_EQ(number, "003");
   ASSERT_TRUE(file.Close());
-  EXPECT_EQ(ReadFile("KING-001.TXS"), "keep me");
+  EXPECT_EQ(readFile("KING-001.TXS"), "keep me");
 }
 
 TEST(ResultFile, CreateFailsWhenTheDirectoryRefuses) {
@@ -113,7 +114,7 @@ TEST(ResultFile, WriteFailureIsReported) {
   ResultFileName name = NameResultFile(kKingLord[0], number);
   ResultFile file;
   ASSERT_TRUE(file.Create(kKingLord[0], number, name));
-  testing::FileSizeLimit limit(100);
+  pc::testing::FileSizeLimit limit(100);
   file.WriteHeader(kKingLord, "AND");
   for (int i = 0; i < 1000 && !file.Failed(); ++i) file.WriteLine(std::string(80, 'x'));
   EXPECT_TRUE(file.Failed());
@@ -127,7 +128,7 @@ TEST(ResultFile, FailureOfTheLastWriteShowsAtClose) {
   ResultFileName name = NameResultFile(kKingLord[0], number);
   ResultFile file;
   ASSERT_TRUE(file.Create(kKingLord[0], number, name));
-  testing::FileSizeLimit limit(100);
+  pc::testing::FileSizeLimit limit(100);
   file.WriteHeader(kKingLord, "AND");
   EXPECT_FALSE(file.Failed());
   EXPECT_FALSE(file.Close());

@@ -4,22 +4,14 @@
 # with F10 typed ahead of the run.
 #
 #   search_program_runs.sh PACKAGE-DIRECTORY
-set -u
-
 verscan="$(cd "$1" && pwd)/VERSCAN"
 [ -x "$verscan" ] || { echo "no VERSCAN: skipped"; exit 77; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../../tests/lib.sh"
+work=$scratch
 cd "$work"
 printf 'BOOK             THE FIRST BOOK\r\n\r\n.....CHAPTER 1\r\n    1 The king said unto the LORD,\r\n    2 And the king went.\r\n    3 The LORD\r\nheard the king.\r\n' >01-GENS.TXT
 printf 'BOOK             THE SECOND BOOK\r\n\r\n.....CHAPTER 5\r\n   10 The LORD is King.\r\n' >02-EXOD.TXT
 
-failures=0
-check() {  # check WHAT COMMAND...
-  what=$1
-  shift
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
 search() {  # search BOOKS KEYS-AFTER-THE-WORDS
   rm -f KING-*.TXS screen
   PC_KEYS="\"Old\" Enter \"$1\" F2 \"king\" Tab \"lord\" $2" PC_SCREEN=screen PATH="$work" "$verscan" >/dev/null 2>&1
@@ -43,4 +35,4 @@ search "01,02" "[F1 F10] snap Enter Esc"
 check "F10 typed ahead finishes at once" grep -q "NO MATCHES, THUS NO OUTPUT FILE CREATED! NOW HIT ENTER!" screen
 check "and leaves no file" [ ! -e KING-001.TXS ]
 
-[ "$failures" -eq 0 ]
+checks_passed

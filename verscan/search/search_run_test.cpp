@@ -5,19 +5,20 @@
 #include <filesystem>
 
 #include "pc/keyboard.h"
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 #include "progress_screen.h"
 #include "result_file.h"
-#include "test_files.h"
+#include "pc/testing/file_size_limit.h"
+#include "pc/testing/files.h"
 
 namespace verscan {
 namespace {
 
 using pc::testing::ScriptRun;
-using testing::FileSizeLimit;
-using testing::ReadFile;
-using testing::TemporaryDirectory;
-using testing::WriteFile;
+using pc::testing::FileSizeLimit;
+using pc::testing::readFile;
+using TemporaryDirectory = pc::testing::CurrentScratchDirectory;
+using pc::testing::writeFile;
 
 const char kGenesis[] =
     "BOOK             THE FIRST BOOK OF KINGS\r\n"
@@ -57,8 +58,8 @@ std::string KingLordResult(bool withExodus) {
 class SearchRun : public ::testing::Test {
  protected:
   SearchRun() {
-    WriteFile("01-GENS.TXT", kGenesis);
-    WriteFile("02-EXOD.TXT", kExodus);
+    writeFile("01-GENS.TXT", kGenesis);
+    writeFile("02-EXOD.TXT", kExodus);
   }
 
   // A built book list and the words, as the entry screen leaves them.
@@ -92,7 +93,7 @@ TEST_F(SearchRun, WritesEveryMatchingVerseUnderItsReference) {
   ASSERT_TRUE(Run(script, shown));
   EXPECT_TRUE(shown);
   EXPECT_EQ(state.resultFileName, "KING-001.TXS");
-  EXPECT_EQ(ReadFile("KING-001.TXS"), KingLordResult(true));
+  EXPECT_EQ(readFile("KING-001.TXS"), KingLordResult(true));
   EXPECT_EQ(state.matchCount, "000003");
   EXPECT_EQ(state.booksSearched, "02");
   EXPECT_EQ(state.bookList.booksLeft, "00");
@@ -103,13 +104,13 @@ TEST_F(SearchRun, WritesEveryMatchingVerseUnderItsReference) {
 }
 
 TEST_F(SearchRun, NextSearchTakesTheNextNumber) {
-  WriteFile("KING-001.TXS", "earlier");
+  writeFile("KING-001.TXS", "earlier");
   Prepare("02", {"KING", "", ""}, "O");
   ScriptRun script = Script("");
   bool shown = false;
   ASSERT_TRUE(Run(script, shown));
   EXPECT_EQ(state.resultFileName, "KING-002.TXS");
-  EXPECT_EQ(ReadFile("KING-001.TXS"), "earlier");
+  EXPECT_EQ(readFile("KING-001.TXS"), "earlier");
 }
 
 TEST_F(SearchRun, NoMatchLeavesNoFile) {
@@ -131,7 +132,7 @@ TEST_F(SearchRun, PauseShowsTheProgressScreenAndEnterGoesOn) {
   // Enter answers the pause before line 1; x pauses again before line 2.
   ASSERT_TRUE(Run(script, shown, {{13, 0x1C}, {'x', 0x2D}}));
   EXPECT_TRUE(shown);
-  EXPECT_EQ(ReadFile("KING-001.TXS"), KingLordResult(true));
+  EXPECT_EQ(readFile("KING-001.TXS"), KingLordResult(true));
 
   const pc::testing::Snapshot& pause = script.snapshots().at(0);
   EXPECT_EQ(pause.text(2, 5, 5), "╔");
@@ -197,7 +198,7 @@ TEST_F(SearchRun, MissingBookThenF10KeepsTheResultsSoFar) {
   EXPECT_EQ(prompt.text(7, 12, 30), "BIBLE FILE MISSING!");
   EXPECT_EQ(prompt.text(7, 33, 44), "03-LEVI.TXT ");
   EXPECT_EQ(prompt.text(9, 12, 64), "HIT ENTER AND NEXT FILE WILL BE TRIED OR ESC TO STOP.");
-  EXPECT_EQ(ReadFile("KING-001.TXS"), KingLordResult(false));
+  EXPECT_EQ(readFile("KING-001.TXS"), KingLordResult(false));
   EXPECT_EQ(state.booksSearched, "01");
   EXPECT_EQ(state.bookList.booksLeft, "01");  // 3, less Genesis, less the missing one
 }
@@ -224,7 +225,7 @@ TEST_F(SearchRun, F10TypedAheadStopsAtOnce) {
 
 TEST_F(SearchRun, ResultFileThatCannotBeCreatedIsReported) {
   for (int n = 0; n < 1000; ++n) {
-    WriteFile("KING-" + std::string(DigitCounter<3>(static_cast<unsigned>(n)).text()) + ".TXS", "");
+    writeFile("KING-" + std::string(DigitCounter<3>(static_cast<unsigned>(n)).text()) + ".TXS", "");
   }
   Prepare("01", {"KING", "", ""});
   ScriptRun script = Script("snap Enter");
@@ -232,7 +233,7 @@ TEST_F(SearchRun, ResultFileThatCannotBeCreatedIsReported) {
   ASSERT_TRUE(Run(script, shown));
   EXPECT_FALSE(shown);
   EXPECT_EQ(script.snapshots().at(0).text(8, 15, 68), "CANNOT CREATE OUTPUT FILE KING-000.TXS! NOW HIT ENTER!");
-  EXPECT_EQ(ReadFile("KING-001.TXS"), "");
+  EXPECT_EQ(readFile("KING-001.TXS"), "");
 }
 
 TEST_F(SearchRun, ResultFileThatCannotBeWrittenIsReportedAndRemoved) {
@@ -252,7 +253,7 @@ TEST_F(SearchRun, ResultFileThatCannotBeWrittenIsReportedAndRemoved) {
 // Word 1 "A" followed by path characters: found wherever A is a word, and
 // the file is made here, not in a directory the characters name.
 TEST_F(SearchRun, Word1WithPathCharactersNamesAFileHere) {
-  WriteFile("01-GENS.TXT", "    1 a word\r\n");
+  writeFile("01-GENS.TXT", "    1 a word\r\n");
   Prepare("01", {"A \\..", "", ""}, "O");
   ScriptRun script = Script("");
   bool shown = false;

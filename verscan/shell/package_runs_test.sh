@@ -3,25 +3,11 @@
 # in a real terminal (tmux). Skipped (77) when the book files were not made.
 #
 #   package_runs_test.sh PACKAGE-DIRECTORY
-set -u
-
 package=$(cd "$1" && pwd)
 [ -f "$package/01-GENS.TXT" ] && [ -f "$package/19-PSLM.TXT" ] || { echo "no book files: skipped"; exit 77; }
-work=$(mktemp -d)
-socket="verscan-test-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../../tests/lib.sh"
+work=$scratch
 for f in "$package"/*.TXT; do ln -s "$f" "$work/"; done
-
-failures=0
-check() {  # check WHAT COMMAND...
-  what=$1
-  shift
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
 
 # The road of one search: start, Old, 01,19 F2, LOVE F1, the dialog, the
 # viewer, back, the review with the chooser, the file picked, the editor.
@@ -69,18 +55,8 @@ fi
 # In a real terminal: the question, the Old Testament screen, the Psalms in
 # the viewer, back, out, and the terminal as it was.
 if command -v tmux >/dev/null 2>&1; then
-  tmux -L "$socket" new-session -d -s v -x 80 -y 25 \
+  in_tmux \
     "cd '$work' && '$package/VERSCAN'; echo EXIT=\$?; stty -a > '$work/stty'; sleep 60"
-  pane() { tmux -L "$socket" capture-pane -p -t v; }
-  # Waits up to five seconds for the text to show.
-  shows() {
-    for _ in $(seq 50); do
-      pane | grep -qF -- "$1" && return 0
-      sleep 0.1
-    done
-    return 1
-  }
-  keys() { tmux -L "$socket" send-keys -t v "$@"; }
   check "terminal: the question" shows "Work with the NEW or the OLD Testament?  ???"
   keys Old Enter
   check "terminal: the Old Testament screen" shows "OLD TESTAMENT BOOKS"
@@ -95,4 +71,4 @@ if command -v tmux >/dev/null 2>&1; then
   check "terminal: sane again" sh -c "grep -q ' icanon' '$work/stty' && grep -Eq ' echo( |$)' '$work/stty'"
 fi
 
-[ "$failures" -eq 0 ]
+checks_passed

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 #include "program_frame.h"
-#include "testing/scratch_directory.h"
-#include "testing/screen_texts.h"
+#include "verscan/testing/flow_directory.h"
+#include "verscan/testing/screen_texts.h"
 #include "verscan/screen/look.h"
 
 namespace verscan {
@@ -32,7 +32,7 @@ class ShellFlows : public ::testing::Test {
   }
   bool exists(const std::string& name) const { return fs::exists(dir_.file(name)); }
 
-  testing::ScratchDirectory dir_;
+  testing::FlowDirectory dir_;
 };
 
 ScriptRun script(const std::string& keys) { return ScriptRun(keys, {25, 3, "VERSCAN"}); }
@@ -254,7 +254,7 @@ TEST_F(ShellFlows, ProgramsStartedWithTheirCommandLines) {
            Case{"F9 Enter Esc", chooser + "SEE LOVE-001.TXS\n"},
            Case{"F9 Esc Esc", chooser + "SEE LOVE-001.TXS\n"},  // any key but F1 views
        }) {
-    fs::remove(dir_.file(testing::ScratchDirectory::kCallsFile));
+    fs::remove(dir_.file(testing::FlowDirectory::kCallsFile));
     ScriptRun keys = script(c.keys);
     EXPECT_TRUE(run(keys)) << c.keys;
     EXPECT_EQ(dir_.calls(), c.calls) << c.keys;

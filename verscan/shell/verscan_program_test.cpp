@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 #include "pc/testing/program_runs.h"
 #include "verscan/outside/printing.h"
 
@@ -55,7 +55,7 @@ class VerscanProgram : public ::testing::Test {
   // The key that leaves the viewer, when the package has it.
   static std::string leaveSee() { return hasProgram("SEE") ? " Esc " : " "; }
 
-  pc::testing::TempDirectory dir_;
+  pc::testing::ScratchDirectory dir_;
   std::vector<Snapshot> snapshots_;
 };
 

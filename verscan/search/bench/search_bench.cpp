@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 #include "verscan/books/book_list.h"
 #include "verscan/search/book_reader.h"
 #include "verscan/search/search_run.h"

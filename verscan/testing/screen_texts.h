@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "pc/script_run.h"
+#include "pc/testing/script_run.h"
 
 namespace verscan::testing {
 

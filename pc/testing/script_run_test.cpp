@@ -1,10 +1,10 @@
-#include "script_run.h"
+#include "pc/testing/script_run.h"
 
 #include <gtest/gtest.h>
 
-#include "keyboard.h"
-#include "machine.h"
-#include "video.h"
+#include "pc/keyboard.h"
+#include "pc/machine.h"
+#include "pc/video.h"
 
 namespace {
 

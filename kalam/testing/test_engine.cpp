@@ -1,18 +1,11 @@
-#include "kalam/engine/engine_test_support.h"
+#include "kalam/testing/test_engine.h"
 
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <cctype>
 
 #include "pc/named_keys.h"
 
 namespace kalam::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -30,45 +23,11 @@ ExitKeyTable FunctionKeys() {
   return table;
 }
 
-ScratchDirectory::ScratchDirectory() {
-  static std::atomic<int> count{0};
-  home_ = fs::current_path().string();
-  fs::path dir = fs::temp_directory_path() /
-                 ("kalam-engine-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  path_ = fs::canonical(dir).string();
-  fs::current_path(path_);
-}
-
-ScratchDirectory::~ScratchDirectory() {
-  fs::current_path(home_);
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
-}
-
-std::string ScratchDirectory::path(std::string_view name) const {
-  return path_ + "/" + std::string(name);
-}
-
-std::string ScratchDirectory::dosName(std::string_view name) const {
-  std::string dos = "C:" + path_ + "/" + std::string(name);
+std::string DosName(const std::string& hostPath) {
+  std::string dos = "C:" + hostPath;
   for (char& c : dos) c = c == '/' ? '\\' : c;
   return Upper(dos);
 }
-
-void ScratchDirectory::write(std::string_view name, std::string_view bytes) const {
-  std::ofstream(path(name), std::ios::binary) << bytes;
-}
-
-std::string ScratchDirectory::read(std::string_view name) const {
-  std::ifstream in(path(name), std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
-bool ScratchDirectory::exists(std::string_view name) const { return fs::exists(path(name)); }
 
 TestEngine::TestEngine(uint16_t workAreaSize, uint16_t options, EngineWindow window)
     : script_(std::make_unique<pc::testing::ScriptRun>("")) {

@@ -8,26 +8,24 @@
 #include <filesystem>
 #include <string>
 
-#include "pc/testing/program_runs.h"
+#include "pc/testing/files.h"
 
 namespace verscan::testing {
 
-class ScratchDirectory : public pc::testing::TempDirectory {
+class FlowDirectory : public pc::testing::CurrentScratchDirectory {
  public:
   static constexpr const char* kPrinterFile = "printer.out";
   static constexpr const char* kCallsFile = "calls.log";
 
-  ScratchDirectory() : home_(std::filesystem::current_path()) {
+  FlowDirectory() {
     const char* path = std::getenv("PATH");
     pathBefore_ = path != nullptr ? path : "";
-    std::filesystem::current_path(this->path());
     setenv("PATH", this->path().c_str(), 1);
     setenv("LPT1", file(kPrinterFile).c_str(), 1);
   }
-  ~ScratchDirectory() {
+  ~FlowDirectory() {
     unsetenv("LPT1");
     setenv("PATH", pathBefore_.c_str(), 1);
-    std::filesystem::current_path(home_);
   }
 
   // A stand-in for an outside program: it notes its name and arguments as a
@@ -41,7 +39,6 @@ class ScratchDirectory : public pc::testing::TempDirectory {
   std::string printed() const { return read(kPrinterFile); }
 
  private:
-  std::filesystem::path home_;
   std::string pathBefore_;
 };
 

@@ -1,17 +1,16 @@
-#include "script_run.h"
+#include "pc/testing/script_run.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <set>
 #include <stdexcept>
 
-#include "keyboard.h"
-#include "script_console.h"
-#include "snapshot.h"
-#include "state.h"
+#include "pc/script_console.h"
+#include "pc/snapshot.h"
+#include "pc/state.h"
+#include "pc/testing/files.h"
 
 namespace pc::testing {
 namespace {
@@ -26,13 +25,6 @@ std::set<std::string>& liveSnapshotFiles() {
 
 void removeLiveSnapshotFiles() {
   for (const auto& f : liveSnapshotFiles()) ::unlink(f.c_str());
-}
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
 }
 
 // Columns from..to (1-based) of a UTF-8 row.
@@ -92,24 +84,20 @@ ScriptRun::ScriptRun(std::string_view script, ScriptOptions options) {
   std::string error;
   if (!detail::parseScript(script, settings.script, error)) throw std::invalid_argument(error);
   settings.scriptText = std::string(script);
-  char name[] = "/tmp/pc-snapshots-XXXXXX";
-  int fd = mkstemp(name);
-  if (fd < 0) throw std::runtime_error("cannot create a snapshot file");
-  ::close(fd);
-  snapshotFile_ = name;
+  snapshotFile_ = makeScratchFile("pc-snapshots");
   static const bool cleanupAtExit = (std::atexit(removeLiveSnapshotFiles), true);
   (void)cleanupAtExit;
   liveSnapshotFiles().insert(snapshotFile_);
   settings.screenFile = snapshotFile_;
   settings.attributes = true;
-  settings.throwOnEnd = true;
+  settings.onEnd = [] { throw ScriptEnded(); };
   detail::createState(options.mode, options.rows);
   detail::setProgramName(options.programName);
   detail::setConsole(detail::makeScriptConsole(std::move(settings)));
 }
 
 ScriptRun::~ScriptRun() {
-  detail::setConsole(detail::makeNullScriptConsole());
+  detail::setConsole(detail::makeNullScriptConsole([] { throw ScriptEnded(); }));
   ::unlink(snapshotFile_.c_str());
   liveSnapshotFiles().erase(snapshotFile_);
 }
@@ -124,7 +112,7 @@ bool ScriptRun::runToEnd(const std::function<void()>& body) {
 }
 
 const std::deque<Snapshot>& ScriptRun::snapshots() const {
-  auto all = readSnapshots(readAll(snapshotFile_), true);
+  auto all = readSnapshots(readFile(snapshotFile_), true);
   for (std::size_t i = seen_.size(); i < all.size(); ++i) seen_.push_back(std::move(all[i]));
   return seen_;
 }

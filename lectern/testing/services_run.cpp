@@ -1,4 +1,4 @@
-#include "services_run.h"
+#include "lectern/testing/services_run.h"
 
 namespace lectern::testing {
 

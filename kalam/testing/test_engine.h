@@ -14,31 +14,21 @@
 
 #include "kalam/engine/editor.h"
 #include "kalam/engine/engine_state.h"
-#include "pc/script_run.h"
+#include "pc/testing/files.h"
+#include "pc/testing/script_run.h"
 
 namespace kalam::testing {
 
 // F1 to F10, as KALAM gives them: F1 ends a run with 0, F10 with 9.
 ExitKeyTable FunctionKeys();
 
-// A fresh directory that is the current directory while it lives.
-class ScratchDirectory {
+// A host path as the engine normalises it: C:\...\NAME in upper case.
+std::string DosName(const std::string& hostPath);
+
+// A scratch directory that is the current one while it lives.
+class EngineDirectory : public pc::testing::CurrentScratchDirectory {
  public:
-  ScratchDirectory();
-  ~ScratchDirectory();
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-  std::string path(std::string_view name) const;  // POSIX path
-  // The name as the engine normalises it: C:\...\NAME in upper case.
-  std::string dosName(std::string_view name) const;
-  void write(std::string_view name, std::string_view bytes) const;
-  std::string read(std::string_view name) const;
-  bool exists(std::string_view name) const;
-
- private:
-  std::string home_;
-  std::string path_;
+  std::string dosName(std::string_view name) const { return DosName(file(name)); }
 };
 
 struct EngineWindow {
@@ -68,7 +58,7 @@ class TestEngine {
   std::string text() const;
   EditorWorkArea& state() { return *control.workArea; }
 
-  ScratchDirectory directory;
+  EngineDirectory directory;
   EditorControl control;
 
  private:

@@ -6,7 +6,7 @@
 
 #include "lectern/testing/viewer_run.h"
 #include "pc/testing/program_runs.h"
-#include "services.h"
+#include "lectern/services/services.h"
 
 namespace lectern::testing {
 
