@@ -159,7 +159,7 @@ TEST_F(SearchRun, AfterAPauseTheCountersBoxIsShownAgainOnABlankInside) {
   ScriptRun script = Script("[ Enter snap ]");
   bool shown = false;
   ASSERT_TRUE(Run(script, shown, {{'x', 0x2D}}));
-  EXPECT_EQ(ReadFile("KING-001.TXS"), KingLordResult(true));
+  EXPECT_EQ(readFile("KING-001.TXS"), KingLordResult(true));
   const pc::testing::Snapshot& after = script.snapshots().at(0);
   EXPECT_EQ(after.text(12, 9, 10), "┌─");
   EXPECT_EQ(after.text(13, 9, 72), "│  Books searched so far...  0       Hit SpaceBar to STOP      │");
