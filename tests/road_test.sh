@@ -15,6 +15,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAILED: cmake 
 check "the launcher is installed" [ -x "$prefix/bin/selahword" ]
 check "--version" sh -c "'$prefix/bin/selahword' --version | grep -q '^selahword [0-9]'"
 check "--help" sh -c "'$prefix/bin/selahword' --help | grep -q -- '--text'"
+check "--list names the King James Version" sh -c "'$prefix/bin/selahword' --list | grep -q '^kjv  *King James Version'"
 
 home="$scratch/home"
 mkdir -p "$home" "$scratch/elsewhere"
@@ -26,7 +27,7 @@ unset XDG_DATA_HOME
 reference="$scratch/reference"
 mkdir -p "$reference"
 for f in "$build"/package/*.TXT; do ln -s "$f" "$reference/"; done
-(cd "$reference" && PC_KEYS='"Old" Enter "01,19" F2 "love" F1 Esc Esc' "$prefix/lib/selahword/VERSCAN" >/dev/null 2>&1)
+(cd "$reference" && PC_KEYS='"Old" Enter "01,19" F2 "love" F1 Esc Esc' "$prefix/libexec/selahword/VERSCAN" >/dev/null 2>&1)
 check "the headless search wrote LOVE-001.TXS" [ -s "$reference/LOVE-001.TXS" ]
 
 printer="$scratch/printer"

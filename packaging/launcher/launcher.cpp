@@ -1,0 +1,170 @@
+#include "launcher.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "commands.h"
+#include "launcher_paths.h"
+#include "pc/names.h"
+#include "work_directory.h"
+
+namespace launcher {
+namespace {
+
+// The screens and the terminal's title name the text from these.
+constexpr const char* kTextVariable = "SELAH_TEXT";
+constexpr const char* kTitleVariable = "SELAH_TEXT_TITLE";
+
+void printHelp() {
+  std::string help =
+      "Usage: selahword [--text NAME] [--edit FILE | --view FILE | --manual [N] | --list]\n";
+  for (const auto& command : commands()) help += "       selahword [--text NAME] " + std::string(command.synopsis) + "\n";
+  help +=
+      "\n"
+      "Reads and searches the Bible in the terminal. Without an option it starts\n"
+      "VERSCAN, the search program, in the text's work directory, where result\n"
+      "files are kept: $XDG_DATA_HOME/selahword/NAME (else\n"
+      "~/.local/share/selahword/NAME), with copies of the text's book files.\n"
+      "\n"
+      "  --text NAME   the text to work with (see --list; default kjv)\n"
+      "  --edit FILE   edit FILE with KALAM\n"
+      "  --view FILE   show FILE with SEE\n"
+      "  --manual [N]  read the manual with LECTERN, in colour scheme N (0 to 18)\n"
+      "  --list        list the texts installed, with their titles\n"
+      "  --help        show this help and exit\n"
+      "  --version     show the version and exit\n"
+      "\n"
+      "A FILE without a directory that is not in the current directory is taken\n"
+      "from the text's work directory. See selahword(1).\n";
+  if (!commands().empty()) {
+    help += "\nCommands:\n";
+    for (const auto& command : commands()) {
+      std::string synopsis(command.synopsis);
+      synopsis.resize(std::max<std::size_t>(synopsis.size() + 2, 24), ' ');
+      help += "  " + synopsis + std::string(command.summary) + "\n";
+    }
+  }
+  std::fputs(help.c_str(), stdout);
+}
+
+int listTexts(const Installation& installation) {
+  auto texts = installation.texts();
+  if (texts.empty()) {
+    complain("no text is installed");
+    return kFailed;
+  }
+  auto chosen = installation.defaultText();
+  for (const auto& text : texts) {
+    std::string name = text.name;
+    name.resize(std::max<std::size_t>(name.size() + 2, 8), ' ');
+    std::printf("%s%s%s\n", name.c_str(), text.title.c_str(), text.name == chosen->name ? " (default)" : "");
+  }
+  return 0;
+}
+
+std::string namesOf(const std::vector<Text>& texts) {
+  std::string names;
+  for (const auto& text : texts) names += (names.empty() ? "" : ", ") + text.name;
+  return names;
+}
+
+bool existsIn(const std::string& dir, const std::string& name) {
+  return !pc::detail::entriesNamedNoCase(dir, name).empty();
+}
+
+// Where a program given FILE runs: beside the user where FILE is, or where
+// FILE names a path; in the work directory when only that has it.
+std::string directoryForFile(const std::string& file, const std::string& workDir) {
+  if (file.find('/') == std::string::npos && !existsIn(".", file) && existsIn(workDir, file)) return workDir;
+  return "";
+}
+
+int start(const Installation& installation, const char* program, const std::string& directory,
+          const std::vector<std::string>& arguments, const Text& text) {
+  if (!directory.empty() && ::chdir(directory.c_str()) != 0) {
+    complain("cannot go to " + directory + ": " + std::strerror(errno));
+    return kFailed;
+  }
+  ::setenv(kTextVariable, text.name.c_str(), 1);
+  ::setenv(kTitleVariable, text.title.c_str(), 1);
+  std::string path = installation.programPath(program);
+  std::vector<std::string> words = {program};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (auto& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  ::execv(path.c_str(), argv.data());
+  complain("cannot start " + path + ": " + std::strerror(errno));
+  return kCannotStart;
+}
+
+}  // namespace
+
+void complain(const std::string& message) { std::fprintf(stderr, "selahword: %s\n", message.c_str()); }
+
+std::optional<Text> chooseText(const Installation& installation, const std::string& name, std::string* error) {
+  auto text = name.empty() ? installation.defaultText() : installation.text(name);
+  if (text) return text;
+  auto texts = installation.texts();
+  if (texts.empty()) {
+    *error = "no text is installed";
+  } else {
+    *error = "the text '" + name + "' is not installed; installed: " + namesOf(texts);
+  }
+  return std::nullopt;
+}
+
+int run(const Request& request, const Installation& installation) {
+  switch (request.action) {
+    case Action::kHelp: printHelp(); return 0;
+    case Action::kVersion: std::printf("selahword %s\n", kVersion); return 0;
+    case Action::kList: return listTexts(installation);
+    case Action::kCommand: {
+      const Command* command = findCommand(request.command.front());
+      if (command == nullptr) {
+        complain("unknown command: " + request.command.front() + " (selahword --help lists what there is)");
+        return kBadUsage;
+      }
+      return command->run(CommandContext{installation, request.text},
+                          std::vector<std::string>(request.command.begin() + 1, request.command.end()));
+    }
+    default: break;
+  }
+
+  std::string error;
+  auto text = chooseText(installation, request.text, &error);
+  if (!text) {
+    complain(error);
+    return kBadUsage;
+  }
+  std::string workDir = workDirectoryFor(text->name);
+  if (workDir.empty()) {
+    complain("no home directory: set HOME or XDG_DATA_HOME");
+    return kFailed;
+  }
+  if (!prepareWorkDirectory(*text, workDir, &error)) {
+    complain(error);
+    return kFailed;
+  }
+
+  switch (request.action) {
+    case Action::kEdit:
+      return start(installation, "KALAM", directoryForFile(request.operand, workDir), {request.operand}, *text);
+    case Action::kView:
+      return start(installation, "SEE", directoryForFile(request.operand, workDir), {request.operand}, *text);
+    case Action::kManual: {
+      std::vector<std::string> arguments;
+      if (!request.operand.empty()) arguments.push_back(request.operand);
+      return start(installation, "LECTERN", workDir, arguments, *text);
+    }
+    default: return start(installation, "VERSCAN", workDir, {}, *text);
+  }
+}
+
+}  // namespace launcher
