@@ -1,77 +1,155 @@
 #include "printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <string>
+#include <chrono>
 #include <vector>
 
+#include "cp437.h"
 #include "dos.h"
+#include "keyboard.h"
+#include "machine.h"
 #include "names.h"
 #include "program.h"
 
 namespace pc {
 namespace {
 
+// How long one round of waiting for the printer looks at it before keys are
+// read again.
+constexpr int kRoundMs = 10;
+// A printer that takes nothing for this long is waiting for the user: from
+// then on each round goes through idle(), the wait point of every loop (so a
+// key script types on as well).
+constexpr long long kPatienceMs = 1000;
+// After the stop, a printer command gets this long to end on SIGTERM.
+constexpr long long kEndGraceMs = 1000;
+// Longer complaints are cut: they have one screen line at most.
+constexpr std::size_t kComplaintLimit = 160;
+
+long long nowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 // What LPT1 stands for: a path, or "|command".
 std::string target() {
   if (auto lpt = dos::environment("LPT1")) return *lpt;
-  return findProgram("lp").empty() ? std::string() : std::string("|lp");
+  return findProgram("lp").empty() ? std::string() : std::string(kDefaultPrintCommand);
 }
 
+// Never waits: a FIFO nobody reads is a printer that is not ready.
 int openPath(const std::string& path) {
-  return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+  return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+}
+
+// The printer command's words, its program found; empty when it is not there.
+std::vector<std::string> commandWords(const std::string& t) {
+  auto words = detail::splitAtBlanks(t.substr(1));
+  if (words.empty()) return words;
+  words.front() = findProgram(words.front());
+  if (words.front().empty()) words.clear();
+  return words;
+}
+
+// A command's message as the screen can show it: UTF-8 characters in their
+// PC form where they have one, "?" where not, control characters as blanks.
+std::string screenText(std::string_view utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    auto c = static_cast<unsigned char>(utf8[i]);
+    int length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (length == 0 || i + length > utf8.size()) {
+      out += '?';
+      ++i;
+      continue;
+    }
+    char32_t u = length == 1 ? c : c & (0x7F >> length);
+    for (int k = 1; k < length; ++k) u = (u << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    i += static_cast<std::size_t>(length);
+    if (u < 32 || u == 127) {
+      out += ' ';
+    } else if (u < 127) {
+      out += static_cast<char>(u);
+    } else {
+      uint8_t pc = unicodeToCp437(u);
+      out += pc != 0 ? static_cast<char>(pc) : '?';
+    }
+  }
+  return out;
 }
 
 }  // namespace
 
+bool EscPressed() {
+  while (keyboard().ready()) {
+    if (keyboard().read().ascii == 27) return true;
+  }
+  return false;
+}
+
 bool Printer::ready() {
   std::string t = target();
   if (t.empty()) return false;
-  if (t[0] == '|') {
-    auto w = detail::splitAtBlanks(t.substr(1));
-    return !w.empty() && !findProgram(w.front()).empty();
-  }
+  if (t[0] == '|') return !commandWords(t).empty();
   int fd = openPath(t);
   if (fd < 0) return false;
   ::close(fd);
   return true;
 }
 
-Printer::Printer() {
+bool Printer::isCommand() {
+  std::string t = target();
+  return !t.empty() && t[0] == '|';
+}
+
+Printer::Printer(PrintStop stop) : stop_(std::move(stop)) {
   std::string t = target();
   if (t.empty()) return;
   if (t[0] != '|') {
     fd_ = openPath(t);
     return;
   }
-  auto w = detail::splitAtBlanks(t.substr(1));
-  std::string path = w.empty() ? std::string() : findProgram(w.front());
-  int pipefd[2];
-  if (path.empty() || pipe2(pipefd, O_CLOEXEC) != 0) return;
+  auto words = commandWords(t);
+  int input[2];
+  int errors[2];
+  if (words.empty() || pipe2(input, O_CLOEXEC) != 0) return;
+  if (pipe2(errors, O_CLOEXEC) != 0) {
+    ::close(input[0]);
+    ::close(input[1]);
+    return;
+  }
   std::vector<char*> argv;
-  w.front() = path;
-  for (auto& a : w) argv.push_back(a.data());
+  for (auto& a : words) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = fork();
   if (pid == 0) {
-    dup2(pipefd[0], STDIN_FILENO);
+    dup2(input[0], STDIN_FILENO);
     int devnull = ::open("/dev/null", O_WRONLY);
     if (devnull >= 0) dup2(devnull, STDOUT_FILENO);
-    execv(path.c_str(), argv.data());
+    dup2(errors[1], STDERR_FILENO);
+    signal(SIGPIPE, SIG_DFL);
+    execv(argv[0], argv.data());
     _exit(127);
   }
-  ::close(pipefd[0]);
+  ::close(input[0]);
+  ::close(errors[1]);
   if (pid < 0) {
-    ::close(pipefd[1]);
+    ::close(input[1]);
+    ::close(errors[0]);
     return;
   }
   // A printer command that ends early must not kill us with SIGPIPE.
   signal(SIGPIPE, SIG_IGN);
-  fd_ = pipefd[1];
+  fcntl(input[1], F_SETFL, O_NONBLOCK);
+  fcntl(errors[0], F_SETFL, O_NONBLOCK);
+  fd_ = input[1];
+  errorFd_ = errors[0];
   child_ = pid;
 }
 
@@ -80,31 +158,104 @@ Printer::~Printer() { close(); }
 bool Printer::isOpen() const { return fd_ >= 0; }
 
 bool Printer::write(std::string_view bytes) {
-  if (fd_ < 0 || failed_) return false;
+  if (fd_ < 0 || failed_ || stopped_) return false;
+  waitStartMs_ = -1;
   while (!bytes.empty()) {
     ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+      waitStartMs_ = -1;
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      if (!waitRound(POLLOUT)) return false;
+    } else {
       failed_ = true;
       return false;
     }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
 }
 
 bool Printer::close() {
-  bool ok = !failed_;
+  bool ok = !failed_ && !stopped_;
   if (fd_ >= 0 && ::close(fd_) != 0) ok = false;
   fd_ = -1;
-  if (child_ > 0) {
-    int status = 0;
-    while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+  waitStartMs_ = -1;
+  while (child_ > 0) {
+    pid_t done = waitpid(child_, &status_, WNOHANG);
+    if (done == child_ || (done < 0 && errno != EINTR)) {
+      child_ = -1;
+      ok = ok && done > 0 && WIFEXITED(status_) && WEXITSTATUS(status_) == 0;
+    } else if (!waitRound(0)) {
+      ok = false;
     }
-    ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    child_ = -1;
   }
+  takeErrorOutput();
+  if (errorFd_ >= 0) ::close(errorFd_);
+  errorFd_ = -1;
+  complaint_ = screenText(errorLine_);
   return ok;
+}
+
+bool Printer::waitRound(short printerEvents) {
+  if (waitStartMs_ < 0) waitStartMs_ = nowMs();
+  pollfd fds[2];
+  nfds_t count = 0;
+  if (printerEvents != 0 && fd_ >= 0) fds[count++] = {fd_, printerEvents, 0};
+  if (errorFd_ >= 0) fds[count++] = {errorFd_, POLLIN, 0};
+  ::poll(fds, count, kRoundMs);
+  takeErrorOutput();
+  if (nowMs() - waitStartMs_ >= kPatienceMs) {
+    idle();
+  } else {
+    keyboard().ready();  // takes in what the terminal sent
+  }
+  if (!stop_ || !stop_()) return true;
+  stopped_ = true;
+  endCommand();
+  return false;
+}
+
+void Printer::takeErrorOutput() {
+  if (errorFd_ < 0) return;
+  char buffer[512];
+  for (;;) {
+    ssize_t n = ::read(errorFd_, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) {  // the command and all it started have closed it
+      ::close(errorFd_);
+      errorFd_ = -1;
+    }
+    if (n <= 0) return;
+    // Only the first line is kept; the rest is read so the command never
+    // waits on a full pipe.
+    for (ssize_t i = 0; i < n && !errorLineComplete_; ++i) {
+      if (buffer[i] == '\n' || errorLine_.size() >= kComplaintLimit) {
+        errorLineComplete_ = true;
+      } else if (buffer[i] != '\r') {
+        errorLine_ += buffer[i];
+      }
+    }
+  }
+}
+
+void Printer::endCommand() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (child_ <= 0) return;
+  kill(child_, SIGTERM);
+  long long deadline = nowMs() + kEndGraceMs;
+  while (waitpid(child_, &status_, WNOHANG) == 0) {
+    if (nowMs() >= deadline) {
+      kill(child_, SIGKILL);
+      while (waitpid(child_, &status_, 0) < 0 && errno == EINTR) {
+      }
+      break;
+    }
+    ::poll(nullptr, 0, kRoundMs);
+  }
+  child_ = -1;
 }
 
 }  // namespace pc

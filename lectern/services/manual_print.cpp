@@ -77,8 +77,7 @@ class PrintJob {
     sendPageTop();
     const ManuscriptStore& store = viewer_.store();
     for (int n = settings_.range.first; n <= settings_.range.last; ++n) {
-      flush();
-      if (escPressed()) return;
+      if (!flush() || escPressed()) return;
       if (linesOnPage_ == settings_.pageLength - kPageTopLines - kPageFootLines) {
         finishSheet();
         if (stopped_) return;
@@ -107,10 +106,14 @@ class PrintJob {
   }
 
   void send(std::string_view bytes) { pending_.append(bytes); }
-  // Printer write errors are not reported: printing goes on.
-  void flush() {
+  // A printer that fails takes no more, and the print goes on to its end
+  // (the failure is told then); false when the print was stopped while the
+  // printer kept it waiting.
+  bool flush() {
     if (!pending_.empty()) printer_.write(pending_);
     pending_.clear();
+    stopped_ = stopped_ || printer_.stopped();
+    return !stopped_;
   }
 
   void sendPageTop() {
@@ -125,7 +128,7 @@ class PrintJob {
   void endPage() {
     ++page_;
     if (settings_.pause) {
-      flush();
+      if (!flush()) return;
       viewer_.yesNoQuestion("Continue with next page", memory_.continueAnswer);
       if (!memory_.continueAnswer) {
         stopped_ = true;
@@ -184,9 +187,18 @@ class PrintJob {
   bool stopped_ = false;
 };
 
-void ReportNotReady(Viewer& viewer) {
+// The message row holds "  ", the text and ".  Press Esc.  ".
+constexpr std::size_t kLongestMessage = 80 - 17;
+
+// With what the printer command said, as far as the message row holds it.
+void ReportNotReady(Viewer& viewer, const std::string& complaint = "") {
   pc::beep();
-  viewer.pressEscMessage("Printer not ready");
+  std::string text = "Printer not ready";
+  // The message adds its own full stop.
+  std::string_view said(complaint);
+  while (!said.empty() && (said.back() == '.' || said.back() == ' ')) said.remove_suffix(1);
+  if (!said.empty()) text = (text + ": " + std::string(said)).substr(0, kLongestMessage);
+  viewer.pressEscMessage(text);
 }
 
 }  // namespace
@@ -199,8 +211,13 @@ void PrintManual(Viewer& viewer, PrintMemory& memory) {
   pc::Printer printer;
   if (!printer.isOpen()) return ReportNotReady(viewer);
   PrintJob(viewer, memory, *settings, printer).run();
-  printer.close();
+  bool printed = printer.close();
   viewer.redrawBars();
+  if (printer.stopped()) {
+    viewer.pressEscMessage("Printing cancelled");
+  } else if (!printed) {
+    ReportNotReady(viewer, printer.complaint());
+  }
 }
 
 }  // namespace lectern

@@ -1,6 +1,8 @@
 // Printing the manual, byte for byte, into an LPT1 file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 #include "lectern/testing/viewer_run.h"
@@ -199,11 +201,37 @@ TEST_F(ManualPrint, WithoutPermissionPDoesNothing) {
   EXPECT_EQ(printed(), "");
 }
 
-TEST_F(ManualPrint, APrinterThatFailsWhilePrintingEndsQuietly) {
-  ::setenv("LPT1", "/dev/full", 1);
-  ServicesRun run(NumberedLines(100, kHeader), "\"p\" \"e\" \"w\" Enter Enter Enter snap \"q\"");
-  EXPECT_FALSE(run.run());
-  EXPECT_EQ(run.snapshots().at(0).text(25, 1, 4), " L: ");
+TEST_F(ManualPrint, APrinterThatFailsOrKeepsWaitingIsToldAtTheEnd) {
+  struct Case {
+    std::string printer;  // LPT1, or the printer command's shell lines after "|"
+    const char* keys;     // after the print's questions
+    std::string message;
+  };
+  const Case cases[] = {
+      {"/dev/full", "snap Esc", "  Printer not ready.  Press Esc.  "},
+      {"|cat >/dev/null; echo 'lp: Error - No default destination.' >&2; exit 1", "snap Esc",
+       "  Printer not ready: lp: Error - No default destination.  Press Esc.  "},
+      {"|echo " + std::string(100, 'e') + " >&2; exit 1", "snap Esc",
+       "  Printer not ready: " + std::string(63 - 19, 'e') + ".  Press Esc.  "},
+      // Esc while the printer keeps the print waiting.
+      {"|exec sleep 30", "Esc snap Esc", "  Printing cancelled.  Press Esc.  "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printer);
+    std::string lpt1 = c.printer;
+    if (lpt1.starts_with("|")) {
+      dir_.write("printer.sh", "#!/bin/sh\n" + lpt1.substr(1) + "\n");
+      ::chmod(dir_.file("printer.sh").c_str(), 0755);
+      lpt1 = "|" + dir_.file("printer.sh");
+    }
+    ::setenv("LPT1", lpt1.c_str(), 1);
+    ServicesRun run(NumberedLines(100, kHeader), std::string("\"p\" \"e\" \"w\" Enter Enter Enter ") + c.keys + " snap \"q\"");
+    EXPECT_FALSE(run.run());
+    auto snaps = run.snapshots();
+    ASSERT_EQ(snaps.size(), 2u);
+    EXPECT_EQ(snaps[0].text(25, 1, c.message.size()), c.message);
+    EXPECT_EQ(snaps[1].text(25, 1, 4), " L: ");
+  }
 }
 
 }  // namespace

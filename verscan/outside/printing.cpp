@@ -67,14 +67,20 @@ void PrintResultFile(const FixedText<12>& name) {
   // A file that has gone prints nothing.
   std::string pages = PrintedPages(pc::dos::readFile(name.trimmed()).value_or(""));
   if (pages.empty()) return;
-  pc::Printer printer;
+  pc::Printer printer;  // Esc ends a print the printer keeps waiting
   bool printed = printer.isOpen() && printer.write(pages);
   printed = printer.close() && printed;
-  if (!printed) {
+  if (printed) return;
+  if (printer.stopped()) {
+    ShowText(23, 18, "PRINTING CANCELLED. HIT ENTER.", Look::Message);
+  } else {
     ShowText(23, 18, "PRINTING FAILED. CHECK THE PRINTER AND HIT ENTER.", Look::Message);
-    WaitKey();
-    ShowBlanks(23, 1, 80);
+    // What the printer command said, as far as the row holds it.
+    ShowText(24, 18, std::string_view(printer.complaint()).substr(0, 80 - 17), Look::Message);
   }
+  WaitKey();
+  ShowBlanks(23, 1, 80);
+  ShowBlanks(24, 1, 80);
 }
 
 }  // namespace verscan

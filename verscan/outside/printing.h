@@ -14,7 +14,8 @@
 namespace verscan {
 
 // Asks for the printer on the results dialog (Esc gives up) and prints the
-// named file. The caller shows the dialog again afterwards.
+// named file; Esc also ends a print that the printer keeps waiting. The
+// caller shows the dialog again afterwards.
 void PrintResultFile(const FixedText<12>& name);
 
 // The bytes that print the text of a file, paged; empty for no lines. The

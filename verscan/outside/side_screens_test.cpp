@@ -69,13 +69,37 @@ TEST_F(SideScreens, AMissingFilePrintsNothing) {
   EXPECT_EQ(dir_.printed(), "");
 }
 
-TEST_F(SideScreens, APrinterThatFailsIsReported) {
+TEST_F(SideScreens, APrinterThatFailsOrKeepsWaitingIsReported) {
+  struct Case {
+    std::string printer;  // LPT1, or the printer command's shell lines after "|"
+    std::string message;
+    std::string said;  // row 24 from column 18
+    const char* keys;
+  };
+  const Case cases[] = {
+      {dir_.file("no-such-dir/printer"), "PRINTING FAILED. CHECK THE PRINTER AND HIT ENTER.", "", "Enter snap Enter"},
+      {"|echo 'lp: Error - No default destination.' >&2; exit 1", "PRINTING FAILED. CHECK THE PRINTER AND HIT ENTER.",
+       "lp: Error - No default destination.", "Enter snap Enter"},
+      // Esc while the printer keeps the print waiting.
+      {"|exec /bin/sleep 30", "PRINTING CANCELLED. HIT ENTER.", "", "Enter Esc snap Enter"},
+  };
   dir_.write("LOVE-001.TXS", "first\r\n");
-  setenv("LPT1", dir_.file("no-such-dir/printer").c_str(), 1);
-  ScriptRun run("Enter snap Enter");
-  PrintResultFile(FixedText<12>("LOVE-001.TXS"));
-  EXPECT_EQ(run.snapshots().at(0).text(23, 18, 66), "PRINTING FAILED. CHECK THE PRINTER AND HIT ENTER.");
-  EXPECT_EQ(run.screen().row(23), std::string(80, ' '));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printer);
+    std::string lpt1 = c.printer;
+    if (lpt1.starts_with("|")) {
+      dir_.writeProgram("printer", lpt1.substr(1));
+      lpt1 = "|printer";
+    }
+    setenv("LPT1", lpt1.c_str(), 1);
+    ScriptRun run(c.keys);
+    PrintResultFile(FixedText<12>("LOVE-001.TXS"));
+    const auto& shown = run.snapshots().at(0);
+    EXPECT_EQ(shown.text(23, 18, 17 + c.message.size()), c.message);
+    EXPECT_EQ(shown.text(24, 18, 80), c.said + std::string(63 - c.said.size(), ' '));
+    EXPECT_EQ(run.screen().row(23), std::string(80, ' '));
+    EXPECT_EQ(run.screen().row(24), std::string(80, ' '));
+  }
 }
 
 TEST_F(SideScreens, TopicScreenLayout) {
