@@ -87,4 +87,23 @@ TEST(LecternProgram, RealTerminal) {
   EXPECT_FALSE(tmux.alternateScreen());
 }
 
+// Keys are read while the printer keeps the print waiting: Esc ends it.
+TEST(LecternProgram, EscEndsAPrintThePrinterKeepsWaiting) {
+  if (!pc::testing::tmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  TempDirectory dir;
+  pc::testing::TmuxSession tmux("xterm-256color", 80, 25, dir.path());
+  tmux.type("LPT1='|sleep 30' '" + kLectern + "'");
+  tmux.press("Enter");
+  ASSERT_TRUE(tmux.waitFor("Select with arrow keys")) << tmux.screen();
+  tmux.press("Enter");
+  tmux.type("p");
+  for (int i = 0; i < 5; ++i) tmux.press("Enter");  // every question's default
+  ASSERT_TRUE(tmux.waitFor("PRINTING (press Esc to cancel)")) << tmux.screen();
+  tmux.press("Escape");
+  ASSERT_TRUE(tmux.waitFor("Printing cancelled.  Press Esc.")) << tmux.screen();
+  tmux.press("Escape");
+  ASSERT_TRUE(tmux.waitFor(" L: ")) << tmux.screen();
+  tmux.type("q");
+}
+
 }  // namespace

@@ -198,6 +198,14 @@ bool Printer::close() {
   return ok;
 }
 
+std::string Printer::told(std::string_view message, std::size_t width) const {
+  std::string_view said(complaint_);
+  while (!said.empty() && (said.back() == '.' || said.back() == ' ')) said.remove_suffix(1);
+  std::string text(message);
+  if (!said.empty()) text += ": " + std::string(said);
+  return text.substr(0, width);
+}
+
 bool Printer::waitRound(short printerEvents) {
   if (waitStartMs_ < 0) waitStartMs_ = nowMs();
   pollfd fds[2];

@@ -50,6 +50,9 @@ class Printer {
   // The first line a printer command wrote to its standard error, in the
   // PC character set, "" if none; known after close().
   const std::string& complaint() const { return complaint_; }
+  // message, then ": " and the complaint when there is one (without its full
+  // stop: the caller's message adds one), cut to width characters.
+  std::string told(std::string_view message, std::size_t width) const;
 
  private:
   // One round of waiting for the printer: reads keys, the command's

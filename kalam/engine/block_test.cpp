@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -113,6 +115,33 @@ TEST(BlockTest, PrintingTheBlockAndStoppingOnAKey) {
   ::unsetenv("LPT1");
   EXPECT_EQ(engine.directory.read("PRINTER"), "alpha a");
   EXPECT_EQ(engine.text(), "alpha beta");
+}
+
+TEST(BlockTest, APrinterCommandThatFailsOrKeepsWaiting) {
+  struct Case {
+    const char* command;  // the printer command's shell lines
+    const char* keys;     // after ^K P
+    const char* message;
+  };
+  const Case cases[] = {
+      {"echo 'lp: Error - No default destination.' >&2; exit 1", "snap Esc",
+       "Printer not ready: lp: Error - No default destination. Press <ESC>"},
+      // A key while the printer keeps the print waiting ends it and is not carried out.
+      {"exec sleep 30", "\"x\" snap Esc", "Printing cancelled. Press <ESC>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    TestEngine engine;
+    engine.directory.write("printer.sh", std::string("#!/bin/sh\n") + c.command + "\n");
+    const std::string script = engine.directory.path("printer.sh");
+    ::chmod(script.c_str(), 0755);
+    ::setenv("LPT1", ("|" + script).c_str(), 1);
+    engine.loadText("alpha beta");
+    const auto outcome = engine.run(std::string(R"(Ctrl-K "p" )") + c.keys + kEndEdit);
+    ::unsetenv("LPT1");
+    EXPECT_TRUE(Shows(outcome, c.message));
+    EXPECT_EQ(engine.text(), "alpha beta");
+  }
 }
 
 TEST(BlockTest, WritingAskedBeforeOverwriting) {

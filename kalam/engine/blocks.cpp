@@ -2,6 +2,7 @@
 
 #include "kalam/engine/commands.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -224,6 +225,21 @@ void NextError(EditorWorkArea& state) { GoToError(state, true); }
 void PreviousError(EditorWorkArea& state) { GoToError(state, false); }
 
 // Printing the block (or the whole text), byte by byte; a key stops it.
+namespace {
+
+// Ends the print: "Printer not ready" with what the printer command said, as
+// far as the message line holds it beside ". Press <ESC>", or a word that a
+// key ended a print the printer kept waiting.
+void PrintFailed(EditorWorkArea& state, pc::Printer& printer) {
+  printer.close();
+  if (printer.stopped()) AbandonWithMessage(state, "Printing cancelled");
+  const ScreenRect& line = state.window.messageRect;
+  const int width = std::max(0, line.right - line.left + 1 - 13);
+  AbandonWithMessage(state, printer.told("Printer not ready", static_cast<std::size_t>(width)));
+}
+
+}  // namespace
+
 void PrintBlock(EditorWorkArea& state) {
   StoreLine(state);
   MessageLine(state);
@@ -234,18 +250,23 @@ void PrintBlock(EditorWorkArea& state) {
     from = state.text.position(kBlockBegin);
     to = state.text.position(kBlockEnd);
   }
-  pc::Printer printer;
+  // A key stops the print also while the printer keeps it waiting.
+  pc::Printer printer([&state] {
+    if (!KeyWaiting(state)) return false;
+    TakeWholeKey(state);
+    return true;
+  });
   if (!printer.isOpen()) AbandonWithMessage(state, "Printer not ready");
   for (unsigned p = from; p < to; ++p) {
     if (!printer.write(std::string_view(reinterpret_cast<const char*>(state.text.bytes + p), 1))) {
-      AbandonWithMessage(state, "Printer not ready");
+      PrintFailed(state, printer);
     }
     if (KeyWaiting(state)) {
       TakeWholeKey(state);
       return;
     }
   }
-  if (!printer.close()) AbandonWithMessage(state, "Printer not ready");
+  if (!printer.close()) PrintFailed(state, printer);
 }
 
 }  // namespace kalam

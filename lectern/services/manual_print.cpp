@@ -190,15 +190,10 @@ class PrintJob {
 // The message row holds "  ", the text and ".  Press Esc.  ".
 constexpr std::size_t kLongestMessage = 80 - 17;
 
-// With what the printer command said, as far as the message row holds it.
-void ReportNotReady(Viewer& viewer, const std::string& complaint = "") {
+void ReportNotReady(Viewer& viewer, const pc::Printer* printer = nullptr) {
   pc::beep();
-  std::string text = "Printer not ready";
-  // The message adds its own full stop.
-  std::string_view said(complaint);
-  while (!said.empty() && (said.back() == '.' || said.back() == ' ')) said.remove_suffix(1);
-  if (!said.empty()) text = (text + ": " + std::string(said)).substr(0, kLongestMessage);
-  viewer.pressEscMessage(text);
+  std::string_view text = "Printer not ready";
+  viewer.pressEscMessage(printer != nullptr ? printer->told(text, kLongestMessage) : std::string(text));
 }
 
 }  // namespace
@@ -216,7 +211,7 @@ void PrintManual(Viewer& viewer, PrintMemory& memory) {
   if (printer.stopped()) {
     viewer.pressEscMessage("Printing cancelled");
   } else if (!printed) {
-    ReportNotReady(viewer, printer.complaint());
+    ReportNotReady(viewer, &printer);
   }
 }
 

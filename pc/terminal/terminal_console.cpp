@@ -220,6 +220,9 @@ class TerminalConsole : public Console {
   // Reads what the terminal sent (waiting up to timeoutMs) and turns it
   // into keys and mouse events.
   void takeInput(int timeoutMs) {
+    // An Esc that has waited its delay is a key of its own, however long the
+    // program took to look again: settled before newer bytes can join it.
+    decodePending();
     if (!pending_.empty()) {
       uint64_t waited = preciseMs() - lastByteMs_;
       int left = waited >= static_cast<uint64_t>(escapeDelayMs_) ? 0 : escapeDelayMs_ - static_cast<int>(waited);

@@ -90,6 +90,18 @@ TEST_P(TerminalInTmux, KeysArriveAsBiosPairs) {
   expectSaneTerminal(t);
 }
 
+TEST_P(TerminalInTmux, AnEscThatHasWaitedItsDelayStaysEscWhenTheProgramLooksLate) {
+  TmuxSession t(GetParam(), 90, 28, dir_.path());
+  start(t, kPrograms + "/key_echo late");
+  ASSERT_TRUE(t.waitFor("KEY ECHO READY"));
+  t.press("Escape");  // taken in at the program's one look
+  t.waitFor("\x01", std::chrono::milliseconds(1200));
+  t.type("x");  // arrives while the program is busy: no Alt-X with the Esc before it
+  // The Esc ends the program; an Alt-X would be shown and the program wait on.
+  for (int i = 0; i < 200 && t.alternateScreen(); ++i) t.waitFor("\x01", std::chrono::milliseconds(20));
+  EXPECT_FALSE(t.alternateScreen()) << t.screen();
+}
+
 TEST_P(TerminalInTmux, FatalSignalsRestoreTheTerminal) {
   for (int sig : {SIGTERM, SIGHUP, SIGSEGV}) {
     SCOPED_TRACE(sig);
