@@ -62,13 +62,19 @@ TEST(LecternProgram, RefusesBrokenStores) {
   EXPECT_EQ(huge.status, 1);
 }
 
+// Starts the built LECTERN in tmux, the settings before it on the command
+// line; true once its section menu is shown.
+bool StartInTmux(pc::testing::TmuxSession& tmux, const std::string& settings = "") {
+  tmux.type(settings + "'" + kLectern + "'");
+  tmux.press("Enter");
+  return tmux.waitFor("Select with arrow keys");
+}
+
 TEST(LecternProgram, RealTerminal) {
   if (!pc::testing::tmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   ScratchDirectory dir;
   pc::testing::TmuxSession tmux("xterm-256color", 80, 25, dir.path());
-  tmux.type("'" + kLectern + "'");
-  tmux.press("Enter");
-  ASSERT_TRUE(tmux.waitFor("Select with arrow keys")) << tmux.screen();
+  ASSERT_TRUE(StartInTmux(tmux)) << tmux.screen();
   tmux.press("Down");
   tmux.press("Enter");
   ASSERT_TRUE(tmux.waitFor("Installing and starting")) << tmux.screen();
@@ -92,9 +98,7 @@ TEST(LecternProgram, EscEndsAPrintThePrinterKeepsWaiting) {
   if (!pc::testing::tmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   TempDirectory dir;
   pc::testing::TmuxSession tmux("xterm-256color", 80, 25, dir.path());
-  tmux.type("LPT1='|sleep 30' '" + kLectern + "'");
-  tmux.press("Enter");
-  ASSERT_TRUE(tmux.waitFor("Select with arrow keys")) << tmux.screen();
+  ASSERT_TRUE(StartInTmux(tmux, "LPT1='|sleep 30' ")) << tmux.screen();
   tmux.press("Enter");
   tmux.type("p");
   for (int i = 0; i < 5; ++i) tmux.press("Enter");  // every question's default
