@@ -96,7 +96,7 @@ TEST(LecternProgram, RealTerminal) {
 // Keys are read while the printer keeps the print waiting: Esc ends it.
 TEST(LecternProgram, EscEndsAPrintThePrinterKeepsWaiting) {
   if (!pc::testing::tmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-  TempDirectory dir;
+  ScratchDirectory dir;
   pc::testing::TmuxSession tmux("xterm-256color", 80, 25, dir.path());
   ASSERT_TRUE(StartInTmux(tmux, "LPT1='|sleep 30' ")) << tmux.screen();
   tmux.press("Enter");

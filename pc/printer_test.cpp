@@ -12,7 +12,7 @@
 namespace {
 
 using pc::Printer;
-using pc::testing::CurrentTempDirectory;
+using pc::testing::CurrentScratchDirectory;
 using pc::testing::ScriptRun;
 
 class PrinterTest : public ::testing::Test {
@@ -27,7 +27,7 @@ class PrinterTest : public ::testing::Test {
     usePrinter("|" + dir_.file("printer.sh"));
   }
 
-  CurrentTempDirectory dir_;
+  CurrentScratchDirectory dir_;
 };
 
 TEST_F(PrinterTest, BytesReachAFileAndACommandUnchanged) {

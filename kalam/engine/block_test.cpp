@@ -133,7 +133,7 @@ TEST(BlockTest, APrinterCommandThatFailsOrKeepsWaiting) {
     SCOPED_TRACE(c.command);
     TestEngine engine;
     engine.directory.write("printer.sh", std::string("#!/bin/sh\n") + c.command + "\n");
-    const std::string script = engine.directory.path("printer.sh");
+    const std::string script = engine.directory.file("printer.sh");
     ::chmod(script.c_str(), 0755);
     ::setenv("LPT1", ("|" + script).c_str(), 1);
     engine.loadText("alpha beta");
