@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "pc/testing/program_runs.h"
+#include "pc/testing/files.h"
 
 namespace launcher {
 namespace {
@@ -17,7 +17,7 @@ class Texts : public ::testing::Test {
   }
   Installation installation() const { return Installation(scratch_.file("libexec"), scratch_.file("share")); }
 
-  pc::testing::TempDirectory scratch_;
+  pc::testing::ScratchDirectory scratch_;
 };
 
 TEST_F(Texts, AreListedByNameWithTheirTitles) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "pc/testing/files.h"
 #include "pc/testing/program_runs.h"
 
 namespace launcher {
@@ -39,7 +40,7 @@ class InstalledLauncher : public ::testing::Test {
   }
   std::string work(const std::string& name) const { return "home/.local/share/selahword/kjv/" + name; }
 
-  pc::testing::TempDirectory scratch_;
+  pc::testing::ScratchDirectory scratch_;
 };
 
 TEST_F(InstalledLauncher, ListsTheTextsWithTheirTitles) {

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "pc/testing/program_runs.h"
+#include "pc/testing/files.h"
 
 namespace launcher {
 namespace {
@@ -51,7 +51,7 @@ class PreparedWork : public ::testing::Test {
   std::string workFile(const std::string& name) const { return scratch_.read("home/.local/share/selahword/kjv/" + name); }
   void setTime(const std::string& path, fs::file_time_type when) const { fs::last_write_time(path, when); }
 
-  pc::testing::TempDirectory scratch_;
+  pc::testing::ScratchDirectory scratch_;
 };
 
 TEST_F(PreparedWork, CopiesTheBookFilesIntoAPrivateDirectory) {
