@@ -42,16 +42,36 @@ function(selah_bench name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
 
-# selah_fuzz(NAME src... LIBS lib...): a libFuzzer target, built only with SELAH_FUZZ (clang++).
+# selah_fuzz(NAME src... LIBS lib... [SEEDS dir] [SEED_MAKER src... [SEED_LIBS lib...]]):
+# a libFuzzer target, built only with SELAH_FUZZ (clang++). Its seed corpus
+# is made at every build in fuzz/seeds/NAME: the files of SEEDS (a directory
+# beside the sources) and what the program NAME_seed, built from SEED_MAKER,
+# writes into the directory it is given.
 function(selah_fuzz name)
   if(NOT SELAH_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(F "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "SEEDS" "LIBS;SEED_MAKER;SEED_LIBS" ${ARGN})
+  if(NOT F_SEEDS AND NOT F_SEED_MAKER)
+    message(FATAL_ERROR "fuzz target ${name} has no seeds: give it SEEDS or a SEED_MAKER")
+  endif()
   add_executable(${name} ${F_UNPARSED_ARGUMENTS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${F_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+
+  set(seeds ${CMAKE_BINARY_DIR}/fuzz/seeds/${name})
+  set(commands COMMAND ${CMAKE_COMMAND} -E rm -rf ${seeds} COMMAND ${CMAKE_COMMAND} -E make_directory ${seeds})
+  if(F_SEEDS)
+    list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/${F_SEEDS} ${seeds})
+  endif()
+  if(F_SEED_MAKER)
+    add_executable(${name}_seed ${F_SEED_MAKER})
+    target_link_libraries(${name}_seed PRIVATE ${F_SEED_LIBS})
+    set_target_properties(${name}_seed PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz/seed_makers)
+    list(APPEND commands COMMAND ${name}_seed ${seeds})
+  endif()
+  add_custom_target(${name}_seeds ALL ${commands} COMMENT "Making the seed corpus of ${name}" VERBATIM)
 endfunction()
 
 # Adds each listed subdirectory that has a CMakeLists.txt of its own.
