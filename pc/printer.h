@@ -22,9 +22,11 @@ using PrintStop = std::function<bool()>;
 // The usual stop check: Esc waiting ends the print; other keys are dropped.
 bool EscPressed();
 
-// The printer when LPT1 is not set and lp is there: text fitting A4 and
-// Letter (pitch and lines a page as the programs print them).
-inline constexpr std::string_view kDefaultPrintCommand = "|lp -o cpi=12 -o lpi=7 -o page-top=36 -o page-bottom=36";
+// The printer when LPT1 is not set and lp is there: 12 characters and 7
+// lines an inch, so that 80 columns and a page of 66 lines fit A4 as well as
+// Letter inside the usual margins (CUPS's text filter gives 10 and 6, which
+// wraps every 80-column line on A4).
+inline constexpr std::string_view kDefaultPrintCommand = "|lp -o cpi=12 -o lpi=7";
 
 class Printer {
  public:

@@ -48,6 +48,24 @@ TEST_F(PrinterTest, BytesReachAFileAndACommandUnchanged) {
   EXPECT_EQ(dir_.read("piped"), bytes);
 }
 
+TEST_F(PrinterTest, WithoutLpt1TheTextGoesToLpSizedForA4AndLetter) {
+  ::unsetenv("LPT1");
+  const char* path = std::getenv("PATH");
+  const std::string pathBefore = path != nullptr ? path : "";
+  dir_.write("lp", "#!/bin/sh\necho \"$@\" > " + dir_.file("lp.args") + "\nexec /bin/cat > " + dir_.file("lp.text") + "\n");
+  ::chmod(dir_.file("lp").c_str(), 0755);
+  ::setenv("PATH", dir_.path().c_str(), 1);
+  {
+    Printer printer;
+    EXPECT_TRUE(Printer::ready());
+    EXPECT_TRUE(printer.write("page\r\n"));
+    EXPECT_TRUE(printer.close());
+  }
+  ::setenv("PATH", pathBefore.c_str(), 1);
+  EXPECT_EQ(dir_.read("lp.args"), "-o cpi=12 -o lpi=7\n");
+  EXPECT_EQ(dir_.read("lp.text"), "page\r\n");
+}
+
 TEST_F(PrinterTest, ACommandThatFailsGivesTheFirstLineOfItsErrorOutput) {
   struct Case {
     std::string body;
