@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "host_open.h"
 #include "names.h"
 
 namespace pc::dos {
@@ -121,22 +122,17 @@ File& File::operator=(File&& other) noexcept {
 File::~File() { close(); }
 
 File File::openHost(const std::string& path, Access access) {
-  int flags = O_CLOEXEC | (access == Access::kRead ? O_RDONLY : access == Access::kWrite ? O_WRONLY : O_RDWR);
-  int fd = ::open(path.c_str(), flags);
+  int flags = access == Access::kRead ? O_RDONLY : access == Access::kWrite ? O_WRONLY : O_RDWR;
+  int fd = detail::openHostPath(path, flags, 0, detail::Expect::kFile);
   if (fd < 0) return File(-1, fromErrno(errno));
-  struct stat st {};
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return File(-1, kAccessDenied);
-  }
   return File(fd, kOk);
 }
 
 File File::open(std::string_view dosName, Access access) { return openHost(hostPath(dosName), access); }
 
 File File::create(std::string_view dosName, Create how, bool privateFile) {
-  int flags = O_CLOEXEC | O_RDWR | O_CREAT | (how == Create::kExclusive ? O_EXCL : O_TRUNC);
-  int fd = ::open(hostPath(dosName).c_str(), flags, privateFile ? 0600 : 0666);
+  int flags = O_RDWR | O_CREAT | (how == Create::kExclusive ? O_EXCL : O_TRUNC);
+  int fd = detail::openHostPath(hostPath(dosName), flags, privateFile ? 0600 : 0666, detail::Expect::kFile);
   if (fd < 0) return File(-1, fromErrno(errno));
   return File(fd, kOk);
 }

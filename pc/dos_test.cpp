@@ -1,4 +1,4 @@
-#include "dos.h"
+#include "pc/dos.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "testing/program_runs.h"
+#include "pc/testing/files.h"
 
 namespace {
 
@@ -16,18 +16,14 @@ namespace fs = std::filesystem;
 class DosNames : public ::testing::Test {
  protected:
   void SetUp() override {
-    home_ = fs::current_path();
-    fs::current_path(dir_.path());
     fs::create_directories(dir_.file("Sub"));
     dir_.write("notes.txt", "lower");
     dir_.write("Mixed.Txt", "mixed");
     dir_.write("Sub/inner.txs", "inner");
   }
-  void TearDown() override { fs::current_path(home_); }
   std::string here(const std::string& name) { return fs::canonical(dir_.path()).string() + "/" + name; }
 
-  pc::testing::ScratchDirectory dir_;
-  fs::path home_;
+  pc::testing::CurrentScratchDirectory dir_;
 };
 
 TEST_F(DosNames, ComponentsMatchIgnoringCaseAndNewOnesKeepTheirCase) {

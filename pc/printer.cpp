@@ -12,6 +12,7 @@
 
 #include "cp437.h"
 #include "dos.h"
+#include "host_open.h"
 #include "keyboard.h"
 #include "machine.h"
 #include "names.h"
@@ -45,7 +46,7 @@ std::string target() {
 
 // Never waits: a FIFO nobody reads is a printer that is not ready.
 int openPath(const std::string& path) {
-  return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  return detail::openHostPath(path, O_WRONLY | O_APPEND | O_CREAT, 0666, detail::Expect::kPrinter);
 }
 
 // The printer command's words, its program found; empty when it is not there.

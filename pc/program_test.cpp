@@ -2,6 +2,7 @@
 #include "program.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "dos.h"
@@ -88,7 +89,9 @@ TEST(BadInput, BadScriptsEndAtStartWithAMessage) {
       {"\"open", "\"open"},
       {"@" + dir.file("missing-script"), "missing-script"},
       {"@" + dir.path(), dir.path()},  // a directory is no script
+      {"@" + dir.file("fifo-script"), "fifo-script"},  // nor a FIFO, and opening it must not wait
   };
+  ASSERT_EQ(mkfifo(dir.file("fifo-script").c_str(), 0600), 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     auto run = runBuiltProgram(kPrograms + "/args_child", {}, {{"PC_KEYS", c.keys}}, dir.path());

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -118,10 +119,15 @@ TEST(See, MissingOrUnreadableFileSaysSoAndWaitsForAKey) {
   for (const auto& row : snaps[0].rows) all += row + "\n";
   EXPECT_NE(all.find("File not found: " + dir.file("NOPE.TXT")), std::string::npos) << all;
   EXPECT_NE(all.find("╔═"), std::string::npos);
-  auto directory = see(dir, "", "snap Enter", &status);
-  std::string shown;
-  for (const auto& row : directory.at(0).rows) shown += row + "\n";
-  EXPECT_NE(shown.find("Cannot read: "), std::string::npos) << shown;
+  // A directory, and a FIFO nobody writes to (opening it must not wait).
+  ASSERT_EQ(mkfifo(dir.file("PIPE.TXT").c_str(), 0600), 0);
+  for (std::string name : {"", "PIPE.TXT"}) {
+    auto refused = see(dir, name, "snap Enter", &status);
+    EXPECT_EQ(status, 1);
+    std::string shown;
+    for (const auto& row : refused.at(0).rows) shown += row + "\n";
+    EXPECT_NE(shown.find("Cannot read: " + dir.file(name)), std::string::npos) << shown;
+  }
 }
 
 TEST(See, EmptyAndBinaryFilesOpen) {

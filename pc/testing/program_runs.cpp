@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,7 +49,11 @@ ProgramOutcome runBuiltProgram(const std::string& path, const std::vector<std::s
   pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
   int open = 2;
   while (open > 0) {
-    if (::poll(fds, 2, 20000) <= 0) break;
+    // Quiet for 20 s: the program hangs; it is ended, and says so as killed.
+    if (::poll(fds, 2, 20000) <= 0) {
+      ::kill(pid, SIGKILL);
+      break;
+    }
     for (auto& f : fds) {
       if (f.fd < 0 || !(f.revents & (POLLIN | POLLHUP))) continue;
       char buf[4096];

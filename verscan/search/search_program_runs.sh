@@ -8,13 +8,14 @@ verscan="$(cd "$1" && pwd)/VERSCAN"
 [ -x "$verscan" ] || { echo "no VERSCAN: skipped"; exit 77; }
 . "$(dirname "$0")/../../tests/lib.sh"
 work=$scratch
+timeout=$(command -v timeout)
 cd "$work"
 printf 'BOOK             THE FIRST BOOK\r\n\r\n.....CHAPTER 1\r\n    1 The king said unto the LORD,\r\n    2 And the king went.\r\n    3 The LORD\r\nheard the king.\r\n' >01-GENS.TXT
 printf 'BOOK             THE SECOND BOOK\r\n\r\n.....CHAPTER 5\r\n   10 The LORD is King.\r\n' >02-EXOD.TXT
 
 search() {  # search BOOKS KEYS-AFTER-THE-WORDS
   rm -f KING-*.TXS screen
-  PC_KEYS="\"Old\" Enter \"$1\" F2 \"king\" Tab \"lord\" $2" PC_SCREEN=screen PATH="$work" "$verscan" >/dev/null 2>&1
+  PC_KEYS="\"Old\" Enter \"$1\" F2 \"king\" Tab \"lord\" $2" PC_SCREEN=screen PATH="$work" "$timeout" 20 "$verscan" >/dev/null 2>&1
 }
 verses() { grep -c '^==>' KING-001.TXS; }
 
@@ -27,6 +28,11 @@ check "under the header" grep -q "AND  LORD" KING-001.TXS
 search "01,03,02" "F1 snap Enter Esc Esc"
 check "a missing book is named" grep -q "BIBLE FILE MISSING!  03-LEVI.TXT" screen
 check "Enter goes on with the next book" [ "$(verses)" -eq 3 ]
+
+mkfifo 03-LEVI.TXT
+search "01,03,02" "F1 snap Enter Esc Esc"
+check "a book that is a FIFO is named as missing, without waiting for a writer" grep -q "BIBLE FILE MISSING!  03-LEVI.TXT" screen
+rm 03-LEVI.TXT
 
 search "01,03,02" "F1 Esc Esc Esc"
 check "Esc stops with the verses found so far" [ "$(verses)" -eq 2 ]
