@@ -5,6 +5,7 @@
 
 #include "lectern/testing/viewer_run.h"
 #include "pc/dos.h"
+#include "pc/testing/file_size_limit.h"
 #include "lectern/testing/services_run.h"
 
 namespace lectern {
@@ -121,8 +122,11 @@ TEST_F(SendToFile, NamesThatCannotBeCreated) {
 
 TEST_F(SendToFile, AWriteErrorIsReportedAndTheBarShowsTheNameUpperCased) {
   // The error message covers the start of the bar; the end of the name shows.
-  ServicesRun run(NumberedLines(2, kHeader), "\"t\" \"w\" \"/dev/./././././full\" Enter \"y\" snap Esc \"q\"");
-  run.run();
+  ServicesRun run(NumberedLines(2, kHeader), "\"t\" \"w\" \"./././././././full\" Enter \"y\" snap Esc \"q\"");
+  {
+    pc::testing::FileSizeLimit diskFull(4);
+    run.run();
+  }
   auto shown = run.snapshots().at(0);
   EXPECT_EQ(shown.text(25, 1, 33), "  File write error.  Press Esc.  ");
   EXPECT_EQ(shown.text(25, 34, 43), "/././FULL ");
