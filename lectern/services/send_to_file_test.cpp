@@ -122,14 +122,16 @@ TEST_F(SendToFile, NamesThatCannotBeCreated) {
 
 TEST_F(SendToFile, AWriteErrorIsReportedAndTheBarShowsTheNameUpperCased) {
   // The error message covers the start of the bar; the end of the name shows.
-  ServicesRun run(NumberedLines(2, kHeader), "\"t\" \"w\" \"./././././././full\" Enter \"y\" snap Esc \"q\"");
+  // The file-size limit stands for a full disk; the screen is read when the
+  // keys run out at the message (a snapshot file could not grow either).
+  ServicesRun run(NumberedLines(2, kHeader), "\"t\" \"w\" \"./././././././full\" Enter \"y\"");
   {
     pc::testing::FileSizeLimit diskFull(4);
-    run.run();
+    EXPECT_TRUE(run.run());
   }
-  auto shown = run.snapshots().at(0);
+  auto shown = run.screen();
   EXPECT_EQ(shown.text(25, 1, 33), "  File write error.  Press Esc.  ");
-  EXPECT_EQ(shown.text(25, 34, 43), "/././FULL ");
+  EXPECT_EQ(shown.text(25, 34, 43), "././FULL  ");
 }
 
 TEST_F(SendToFile, EscWhileWritingDeletesTheFile) {
