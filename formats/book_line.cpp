@@ -31,7 +31,9 @@ std::string BookHeadingLine(std::string_view title) {
   return PaddedTo(std::string(kBookMark), kBookTitle.Offset()) + std::string(title);
 }
 
-std::string ChapterHeadingLine(std::string_view label) { return PaddedTo(std::string(kChapterMark), kChapterLabel.Offset()) + std::string(label); }
+std::string ChapterHeadingLine(std::string_view label) {
+  return PaddedTo(std::string(kChapterMark), kChapterLabel.Offset()) + std::string(label);
+}
 
 std::string VerseNumberField(int verse) {
   std::string digits = std::to_string(verse);

@@ -24,14 +24,18 @@ struct BookFile {
 const std::array<BookFile, kBookCount>& BookFiles();
 
 struct BookWords {
-  std::string_view name;   // "Genesis"
-  std::string_view title;  // "THE FIRST BOOK OF MOSES, CALLED GENESIS": capitals, fits kBookTitle
+  std::string_view name;        // "Genesis"
+  std::string_view title;       // "THE FIRST BOOK OF MOSES, CALLED GENESIS": capitals, fits kBookTitle
+  std::string_view alsoCalled;  // "Gen|Ge|Gn": other names and abbreviations a reference may use
 };
 
 struct Language {
   std::array<BookWords, kBookCount> books;
   std::string_view chapterWord;  // "CHAPTER"
   std::string_view psalmWord;    // the Psalms' chapters are labelled by this word instead
+  // How a reference may write the 1, 2 or 3 before "Samuel", "John", ...
+  // as a word: "First|1st|I".
+  std::array<std::string_view, 3> ordinalWords;
 
   // "CHAPTER 3", or "PSALM 23" in the Psalms.
   std::string ChapterLabel(int book, int chapter) const;

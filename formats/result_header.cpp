@@ -12,7 +12,8 @@ std::string Padded(std::string_view text, std::size_t width) {
 }
 
 // label: "Search fields=" or "Topic=", at most 14 characters.
-HeaderLines HeaderBox(std::string_view label, const std::array<std::string_view, 3>& fields, std::string_view modeWord) {
+HeaderLines HeaderBox(std::string_view label, const std::array<std::string_view, 3>& fields,
+                      std::string_view modeWord) {
   auto fieldEnd = [](std::string_view field) { return Padded(field, kHeaderFieldWidth) + Colons(23); };
   auto nextField = [&](std::string_view field) { return Colons(30) + Padded(modeWord, 3) + "  " + fieldEnd(field); };
   return {Colons(kHeaderBoxWidth),
