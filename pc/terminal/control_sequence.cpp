@@ -4,6 +4,8 @@ namespace pc::detail {
 namespace {
 // Longer than any sequence a terminal sends us: the rest is noise.
 constexpr std::size_t kMaxSequence = 64;
+// Terminal strings (a window title, a colour, a clipboard) are longer.
+constexpr std::size_t kMaxString = 1 << 16;
 using Status = DecodedInput::Status;
 }  // namespace
 
@@ -48,6 +50,28 @@ DecodedInput::Status readControlSequence(std::string_view bytes, std::size_t sta
   }
   if (i >= kMaxSequence) {
     seq.length = i;
+    return Status::kIgnored;
+  }
+  return Status::kNeedsMore;
+}
+
+DecodedInput::Status readStringSequence(std::string_view bytes, std::size_t start, bool noMoreComing,
+                                        std::size_t& length) {
+  constexpr char kEsc = 0x1B;
+  constexpr char kBel = 0x07;
+  for (std::size_t i = start; i < bytes.size(); ++i) {
+    if (bytes[i] == kBel) {
+      length = i + 1;
+      return Status::kIgnored;
+    }
+    if (bytes[i] != kEsc) continue;
+    if (i + 1 == bytes.size()) break;  // ST may be on its way
+    // ESC \ ends the string; any other ESC begins what comes after it.
+    length = bytes[i + 1] == '\\' ? i + 2 : i;
+    return Status::kIgnored;
+  }
+  if (noMoreComing || bytes.size() >= kMaxString) {
+    length = bytes.size();
     return Status::kIgnored;
   }
   return Status::kNeedsMore;

@@ -27,4 +27,11 @@ struct ControlSequence {
 // Returns Status kAccepted with seq filled, or kNeedsMore / kIgnored.
 DecodedInput::Status readControlSequence(std::string_view bytes, std::size_t start, ControlSequence& seq);
 
+// Reads a string sequence (OSC, DCS, APC, PM, SOS) whose introducer ends at
+// bytes[start]: up to its terminator (ST, or BEL), which is read with it.
+// kIgnored with the length to drop; kNeedsMore while the terminator may
+// still come.
+DecodedInput::Status readStringSequence(std::string_view bytes, std::size_t start, bool noMoreComing,
+                                        std::size_t& length);
+
 }  // namespace pc::detail

@@ -224,22 +224,74 @@ std::optional<NamedKey> rxvtArrow(char final) {
   }
 }
 
-DecodedInput mouseInput(const ControlSequence& seq) {
-  if (seq.count < 3) return ignored(seq.length);
-  int code = seq.params[0];
+// code: the button byte of a report (bits 0-1 the button, 3 none; 32
+// motion; 64 the wheel); released: the report says the button went up.
+DecodedInput mouseInput(std::size_t length, int code, int column, int row, bool released) {
   DecodedInput d;
   d.status = Status::kAccepted;
-  d.length = seq.length;
+  d.length = length;
   d.isMouse = true;
-  d.mouse.column = seq.params[1];
-  d.mouse.row = seq.params[2];
+  d.mouse.column = column;
+  d.mouse.row = row;
   bool motion = code & 32;
   bool wheel = code & 64;
-  if (seq.final == 'M' && !motion && !wheel && (code & 3) != 3) {
+  if (wheel && !motion && !released) d.mouse.wheel = (code & 1) ? 1 : -1;
+  if (!released && !motion && !wheel && (code & 3) != 3) {
     d.mouse.button = code & 3;
     d.mouse.press = true;
   }
   return d;
+}
+
+DecodedInput sgrMouse(const ControlSequence& seq) {
+  if (seq.count < 3) return ignored(seq.length);
+  return mouseInput(seq.length, seq.params[0], seq.params[1], seq.params[2], seq.final == 'm');
+}
+
+// The older report: CSI M and three bytes, each 32 more than its value.
+DecodedInput legacyMouse(std::string_view bytes, bool noMoreComing) {
+  constexpr std::size_t kLength = 6;
+  if (bytes.size() < kLength) return noMoreComing ? ignored(bytes.size()) : needsMore();
+  auto value = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]) - 32; };
+  return mouseInput(kLength, value(3), value(4), value(5), false);
+}
+
+// The keypad's own codes under the kitty protocol, from 57399 (KP_0) on:
+// each gives the pair of the PC keypad key. The terminal reports NumLock by
+// which code it sends (KP_7 or KP_HOME).
+std::optional<Key> kittyKeypadKey(int code, Modifiers m) {
+  using N = NamedKey;
+  constexpr int kFirst = 57399;
+  // A keypad digit has the scan code of the key it is without NumLock.
+  static constexpr std::array<uint8_t, 11> kDigitScans = {
+      scanOf(N::kIns),  scanOf(N::kEnd),  scanOf(N::kDown), scanOf(N::kPgDn), scanOf(N::kLeft), 0x4C,
+      scanOf(N::kRight), scanOf(N::kHome), scanOf(N::kUp),  scanOf(N::kPgUp), scanOf(N::kDel)};
+  static constexpr std::array<N, 10> kMoves = {N::kLeft, N::kRight, N::kUp,  N::kDown, N::kPgUp,
+                                               N::kPgDn, N::kHome,  N::kEnd, N::kIns,  N::kDel};
+  int i = code - kFirst;
+  if (i >= 0 && i <= 9) return Key{static_cast<uint8_t>('0' + i), kDigitScans[static_cast<std::size_t>(i)]};
+  switch (i) {
+    case 10: return Key{'.', kDigitScans[10]};
+    case 11: return Key{'/', 0x35};
+    case 12: return Key{'*', 0x37};
+    case 13: return Key{'-', 0x4A};
+    case 14: return Key{'+', 0x4E};
+    case 15: return namedKey(N::kEnter, m);
+    case 16: return keyForCharacter('=');
+    case 17: return keyForCharacter(',');
+    case 28: return Key{0, 0x4C};  // Begin: the middle key without NumLock
+    default: break;
+  }
+  if (i >= 18 && i <= 27) return namedKey(kMoves[static_cast<std::size_t>(i - 18)], m);
+  return std::nullopt;
+}
+
+// CSI row ; column R answers a cursor position query; xterm sends F3 with
+// modifiers as CSI 1 ; modifier R, which the position of row 1 cannot be
+// told from.
+bool isCursorPositionReport(const ControlSequence& seq) {
+  if (seq.final != 'R' || seq.count < 2) return false;
+  return seq.params[0] != 1 || seq.count > 2 || seq.params[1] < 2 || seq.params[1] > 16;
 }
 
 DecodedInput controlSequence(const ControlSequence& seq, Modifiers outer, TerminalFlavour flavour) {
@@ -247,16 +299,21 @@ DecodedInput controlSequence(const ControlSequence& seq, Modifiers outer, Termin
     m.alt = m.alt || outer.alt;
     return m;
   };
-  if (seq.prefix == '<') return seq.final == 'M' || seq.final == 'm' ? mouseInput(seq) : ignored(seq.length);
+  if (seq.prefix == '<') return seq.final == 'M' || seq.final == 'm' ? sgrMouse(seq) : ignored(seq.length);
   if (seq.prefix == '?') {
     DecodedInput d = ignored(seq.length);
     if (seq.final == 'u') d.reply = TerminalReply::kKittyFlags;
     if (seq.final == 'c') d.reply = TerminalReply::kDeviceAttributes;
     return d;
   }
-  if (seq.prefix != 0 || seq.intermediate) return ignored(seq.length);
+  if (seq.prefix != 0 || seq.intermediate || isCursorPositionReport(seq)) return ignored(seq.length);
   switch (seq.final) {
     case '~': {
+      if (seq.params[0] == 200 || seq.params[0] == 201) {
+        DecodedInput d = ignored(seq.length);
+        d.reply = seq.params[0] == 200 ? TerminalReply::kPasteStart : TerminalReply::kPasteEnd;
+        return d;
+      }
       if (seq.params[0] == 27 && seq.count >= 3) {  // modifyOtherKeys: CSI 27 ; mods ; code ~
         Modifiers m = merge(modifiersFromParameter(seq.params[1], false));
         return optionalKey(seq.length, characterKey(seq.params[2], m), m);
@@ -275,6 +332,7 @@ DecodedInput controlSequence(const ControlSequence& seq, Modifiers outer, Termin
     case 'u': {  // kitty: CSI code ; mods[:event] u
       if (seq.count >= 2 && seq.second[1] == 3) return ignored(seq.length);  // a key release
       Modifiers m = merge(modifiersFromParameter(seq.param(1, 1), true));
+      if (auto keypad = kittyKeypadKey(seq.params[0], m)) return keyInput(seq.length, *keypad, m);
       return optionalKey(seq.length, characterKey(seq.params[0], m), m);
     }
     case 'Z': {
@@ -322,12 +380,22 @@ DecodedInput singleShift(std::string_view bytes, bool noMoreComing, Modifiers ou
 
 DecodedInput escapeSequence(std::string_view bytes, bool noMoreComing, TerminalFlavour flavour, Modifiers outer);
 
+// OSC, DCS, APC, PM and SOS: strings the terminal sends in answer to
+// queries (ours, or left from the program before).
+bool startsString(char c) { return c == ']' || c == 'P' || c == '_' || c == '^' || c == 'X'; }
+
 // ESC followed by something: a sequence, or Alt with a key.
 DecodedInput afterEscape(std::string_view bytes, bool noMoreComing, TerminalFlavour flavour) {
   Modifiers none;
   if (bytes.size() == 1) return noMoreComing ? keyInput(1, pairOf(NamedKey::kEsc), none) : needsMore();
   char next = bytes[1];
   if (next == '[' || next == 'O') return escapeSequence(bytes, noMoreComing, flavour, none);
+  if (startsString(next) && (bytes.size() > 2 || !noMoreComing)) {
+    if (bytes.size() == 2) return needsMore();  // a string, or Alt with the key
+    std::size_t length = 0;
+    if (readStringSequence(bytes, 2, noMoreComing, length) == Status::kNeedsMore) return needsMore();
+    return ignored(length);
+  }
   if (next == kEsc) {
     // rxvt sends Alt with a sequence key as ESC before the sequence.
     if (bytes.size() == 2 && !noMoreComing) return needsMore();
@@ -362,6 +430,7 @@ DecodedInput escapeSequence(std::string_view bytes, bool noMoreComing, TerminalF
     return optionalKey(2, characterKey(bytes[1], alt), alt);
   }
   if (bytes[1] == 'O') return singleShift(bytes, noMoreComing, outer);
+  if (bytes[2] == 'M') return legacyMouse(bytes, noMoreComing);
   if (bytes[2] == '[') {  // the Linux console's F1-F5: ESC [ [ A..E
     if (bytes.size() == 3) return noMoreComing ? ignored(3) : needsMore();
     char c = bytes[3];
@@ -383,6 +452,30 @@ DecodedInput decodeInput(std::string_view bytes, bool noMoreComing, TerminalFlav
   if (c == kEsc) return afterEscape(bytes, noMoreComing, flavour);
   if (c >= 0x80) return utf8Character(bytes, noMoreComing, {});
   return singleByte(c, {});
+}
+
+DecodedInput decodePasted(std::string_view bytes) {
+  static constexpr std::string_view kEndMark = "\x1b[201~";
+  if (bytes.empty()) return needsMore();
+  if (bytes[0] == kEsc) {
+    if (bytes.starts_with(kEndMark)) {
+      DecodedInput d = ignored(kEndMark.size());
+      d.reply = TerminalReply::kPasteEnd;
+      return d;
+    }
+    return kEndMark.starts_with(bytes) ? needsMore() : ignored(1);
+  }
+  Modifiers none;
+  auto c = static_cast<unsigned char>(bytes[0]);
+  if (c == '\r') {
+    if (bytes.size() == 1) return needsMore();  // CR LF is one line end
+    return keyInput(bytes[1] == '\n' ? 2 : 1, pairOf(NamedKey::kEnter), none);
+  }
+  if (c == '\n') return keyInput(1, pairOf(NamedKey::kEnter), none);
+  if (c == '\t') return keyInput(1, pairOf(NamedKey::kTab), none);
+  if (c < 0x20 || c == 0x7F) return ignored(1);
+  if (c >= 0x80) return utf8Character(bytes, false, none);
+  return keyInput(1, keyForCharacter(c), none);
 }
 
 TerminalFlavour flavourForTerm(std::string_view term) {

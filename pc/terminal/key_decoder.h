@@ -17,16 +17,19 @@ enum class TerminalFlavour {
   kLinux,  // the Linux console: ESC [[A.. for F1-F5
 };
 
-// A report of SGR mouse mode (1006): the cell under the pointer, 1-based.
+// A mouse report (SGR mode 1006, or the older three bytes): the cell under
+// the pointer, 1-based.
 struct MouseReport {
   int column = 0;
   int row = 0;
   int button = -1;  // 0 left, 1 middle, 2 right, -1 none (motion or release)
   bool press = false;
+  int wheel = 0;  // -1 a notch up (away from the user), 1 down
 };
 
-// An answer of the terminal to one of our queries.
-enum class TerminalReply { kNone, kKittyFlags, kDeviceAttributes };
+// An answer of the terminal to one of our queries, or a mark it puts
+// around pasted text.
+enum class TerminalReply { kNone, kKittyFlags, kDeviceAttributes, kPasteStart, kPasteEnd };
 
 struct DecodedInput {
   enum class Status {
@@ -49,6 +52,11 @@ struct DecodedInput {
 // delay has passed, so a lone ESC is the Esc key and an unfinished sequence
 // is dropped.
 DecodedInput decodeInput(std::string_view bytes, bool noMoreComing, TerminalFlavour flavour);
+
+// Decodes the first event of text the terminal marked as pasted: every
+// character is typed as its key, a line end (CR, LF or CR LF) is Enter,
+// other control bytes are dropped; the end mark gives TerminalReply::kPasteEnd.
+DecodedInput decodePasted(std::string_view bytes);
 
 // The flavour TERM names.
 TerminalFlavour flavourForTerm(std::string_view term);

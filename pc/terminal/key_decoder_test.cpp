@@ -51,6 +51,19 @@ void expectKeys(const std::vector<KeyCase>& cases) {
   }
 }
 
+// The same, for sequences that could start something longer: decoded once
+// the escape delay has passed.
+void expectKeysAfterDelay(const std::vector<KeyCase>& cases) {
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(show(c.bytes));
+    EXPECT_EQ(decodeInput(c.bytes, false, c.flavour).status, Status::kNeedsMore);
+    DecodedInput d = decodeInput(c.bytes, true, c.flavour);
+    ASSERT_TRUE(d.isKey);
+    EXPECT_EQ(d.key, c.key);
+    EXPECT_EQ(d.shiftFlags, c.flags);
+  }
+}
+
 TEST(KeyDecoder, XtermCursorAndEditingKeys) {
   expectKeys({
       {"\x1b[A", key(N::kUp)}, {"\x1b[B", key(N::kDown)}, {"\x1b[C", key(N::kRight)}, {"\x1b[D", key(N::kLeft)},
@@ -197,10 +210,110 @@ TEST(KeyDecoder, MouseReportsAndReplies) {
     EXPECT_FALSE(d.mouse.press);
     EXPECT_EQ(d.mouse.column, 3);
   }
+  for (auto [bytes, wheel] : {std::pair{"\x1b[<64;3;4M", -1}, {"\x1b[<65;3;4M", 1}, {"\x1b[<0;3;4M", 0}}) {
+    EXPECT_EQ(decodeInput(bytes, false, TerminalFlavour::kXterm).mouse.wheel, wheel) << show(bytes);
+  }
+  // The older format: three bytes, each 32 over its value.
+  DecodedInput legacy = decodeInput("\x1b[M !*x", false, TerminalFlavour::kXterm);
+  ASSERT_TRUE(legacy.isMouse);
+  EXPECT_EQ(legacy.length, 6u);
+  EXPECT_TRUE(legacy.mouse.press);
+  EXPECT_EQ(legacy.mouse.column, 1);
+  EXPECT_EQ(legacy.mouse.row, 10);
+  EXPECT_EQ(decodeInput("\x1b[M !", false, TerminalFlavour::kXterm).status, Status::kNeedsMore);
   EXPECT_EQ(decodeInput("\x1b[?1u", false, TerminalFlavour::kXterm).reply, TerminalReply::kKittyFlags);
   DecodedInput da = decodeInput("\x1b[?62;22c", false, TerminalFlavour::kXterm);
   EXPECT_EQ(da.reply, TerminalReply::kDeviceAttributes);
   EXPECT_FALSE(da.isKey);
+}
+
+// What a terminal sends back (to our queries, or to a program's before us)
+// is dropped whole: the key typed after it is the next thing decoded.
+TEST(KeyDecoder, TerminalRepliesAreSwallowedWhole) {
+  const std::string replies[] = {
+      "\x1b]11;rgb:0000/0000/0000\x07",     // OSC ended by BEL (a colour)
+      "\x1b]2;title\x1b\\",                 // OSC ended by ST
+      "\x1bP>|kitty(0.31)\x1b\\",          // DCS (the terminal's name and version)
+      "\x1bP1$r0m\x1b\\",                  // DCS (a setting's value)
+      "\x1b_Gi=1;OK\x1b\\",                // APC (kitty graphics)
+      "\x1b^private\x1b\\",                // PM
+      "\x1bXstring\x1b\\",                 // SOS
+      "\x1b[24;80R",                         // cursor position
+      "\x1b[1;80R",                          // cursor position in row 1
+      "\x1b[?24;80;1R",                      // cursor position with page
+      "\x1b[?62;22c",                        // device attributes
+      "\x1b[>1;10;0c",                       // secondary device attributes
+      "\x1b[?1u",                            // kitty keyboard flags
+      "\x1b[?2004;1$y",                      // a mode's setting
+      "\x1b[I",                              // focus in
+      "\x1b[M !!",                           // older mouse report (3 bytes)
+  };
+  for (const std::string& reply : replies) {
+    SCOPED_TRACE(show(reply));
+    DecodedInput d = decodeInput(reply + "x", false, TerminalFlavour::kXterm);
+    EXPECT_FALSE(d.isKey);
+    EXPECT_EQ(d.length, reply.size());
+    // Split anywhere, it waits for the rest instead of typing keys.
+    for (std::size_t cut = 1; cut < reply.size(); ++cut) {
+      EXPECT_EQ(decodeInput(reply.substr(0, cut), false, TerminalFlavour::kXterm).status, Status::kNeedsMore) << cut;
+    }
+  }
+  // A string whose end never comes is dropped whole once input stops.
+  DecodedInput cut = decodeInput("\x1b]11;rgb:00", true, TerminalFlavour::kXterm);
+  EXPECT_EQ(cut.status, Status::kIgnored);
+  EXPECT_EQ(cut.length, 11u);
+  // The same introducers typed alone are Alt keys, and xterm's Alt-F3 is no position.
+  expectKeysAfterDelay({{"\x1b" "P", {0, 0x19}, kA}, {"\x1b" "X", {0, 0x2D}, kA}, {"\x1b]", {0, 0x1B}, kA}});
+  expectKeys({{"\x1b[1;3R", key(N::kF3, H::kAlt), kA}, {"\x1b[1;5R", key(N::kF3, H::kCtrl), kC}});
+}
+
+TEST(KeyDecoder, KittyKeypadGivesThePcKeypadKeys) {
+  const Key kDigits[] = {{'0', 0x52}, {'1', 0x4F}, {'2', 0x50}, {'3', 0x51}, {'4', 0x4B},
+                         {'5', 0x4C}, {'6', 0x4D}, {'7', 0x47}, {'8', 0x48}, {'9', 0x49}};
+  std::vector<KeyCase> cases;
+  for (int d = 0; d <= 9; ++d) cases.push_back({"\x1b[" + std::to_string(57399 + d) + "u", kDigits[d]});
+  // NumLock on, as kitty reports it (128): the flag reaches the keyboard.
+  cases.push_back({"\x1b[57400;129u", {'1', 0x4F}, shift::kNumLock});
+  const std::pair<int, Key> others[] = {
+      {57409, {'.', 0x53}},      {57410, {'/', 0x35}},       {57411, {'*', 0x37}},      {57412, {'-', 0x4A}},
+      {57413, {'+', 0x4E}},      {57414, key(N::kEnter)},    {57415, {'=', 0x0D}},      {57416, {',', 0x33}},
+      {57417, key(N::kLeft)},    {57418, key(N::kRight)},    {57419, key(N::kUp)},      {57420, key(N::kDown)},
+      {57421, key(N::kPgUp)},    {57422, key(N::kPgDn)},     {57423, key(N::kHome)},    {57424, key(N::kEnd)},
+      {57425, key(N::kIns)},     {57426, key(N::kDel)},      {57427, {0, 0x4C}},
+  };
+  for (auto [code, pair] : others) cases.push_back({"\x1b[" + std::to_string(code) + "u", pair});
+  cases.push_back({"\x1b[57423;5u", key(N::kHome, H::kCtrl), kC});
+  expectKeys(cases);
+  // The rest of the protocol's private-use keys (F13 and up, media, lock
+  // and modifier keys) mean nothing to a PC program.
+  for (int code : {57358, 57360, 57376, 57398, 57428, 57441, 57454}) {
+    DecodedInput d = decodeInput("\x1b[" + std::to_string(code) + "u", false, TerminalFlavour::kXterm);
+    EXPECT_EQ(d.status, Status::kIgnored) << code;
+    EXPECT_FALSE(d.isKey) << code;
+  }
+}
+
+TEST(KeyDecoder, PastedTextIsTypedText) {
+  std::string pasted = "a\tb\r\nc\rd\n\x1b[A\x01\xc3\xa9\r\x1b[201~z";
+  std::vector<Key> keys;
+  bool ended = false;
+  std::string_view rest = pasted;
+  while (!rest.empty() && !ended) {
+    DecodedInput d = decodePasted(rest);
+    ASSERT_NE(d.status, Status::kNeedsMore) << show(std::string(rest));
+    if (d.isKey) keys.push_back(d.key);
+    ended = d.reply == TerminalReply::kPasteEnd;
+    rest.remove_prefix(d.length);
+  }
+  const Key enter = key(N::kEnter);
+  const std::vector<Key> expected = {{'a', 0x1E}, key(N::kTab), {'b', 0x30}, enter,     {'c', 0x2E}, enter,
+                                     {'d', 0x20}, enter,        {'[', 0x1A}, {'A', 0x1E}, {0x82, 0},  enter};
+  EXPECT_EQ(keys, expected);
+  EXPECT_EQ(rest, "z");
+  // A line end or the end mark cut by a read waits for the rest.
+  for (std::string partial : {"\r", "\x1b", "\x1b[20", "\xc3"}) {
+    EXPECT_EQ(decodePasted(partial).status, Status::kNeedsMore) << show(partial);
+  }
 }
 
 TEST(KeyDecoder, NoiseIsDroppedWithoutHanging) {
