@@ -47,6 +47,15 @@ void Keyboard::push(Key key) {
 
 void Keyboard::setShiftFlags(uint8_t flags) { state().shiftFlags = flags; }
 bool Keyboard::empty() const { return state().keyCount == 0; }
+bool Keyboard::full() const { return state().keyCount >= kBufferSize; }
+
+namespace {
+// Each program's own choice, not the shared machine's.
+bool ctrlZIsAKey = false;
+}  // namespace
+
+void Keyboard::keepCtrlZAsKey() { ctrlZIsAKey = true; }
+bool Keyboard::ctrlZSuspends() const { return !ctrlZIsAKey; }
 
 void Keyboard::flush() {
   state().keyCount = 0;

@@ -39,11 +39,17 @@ class Keyboard {
   Key read();
   uint8_t shiftFlags() const;
 
+  // Ctrl-Z stops the program as it does a shell's (the terminal given back
+  // until `fg`), unless the program takes the key as a command of its own.
+  void keepCtrlZAsKey();
+  bool ctrlZSuspends() const;
+
   // For console back ends: a key arrives (dropped when the buffer is full,
-  // as on a PC, with a beep).
+  // as on a PC, with a beep). A terminal leaves its input waiting instead.
   void push(Key key);
   void setShiftFlags(uint8_t flags);
   bool empty() const;
+  bool full() const;
   void flush();
 };
 

@@ -1,8 +1,11 @@
 #include "mouse.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "console.h"
+#include "keyboard.h"
+#include "machine.h"
 #include "state.h"
 #include "video.h"
 
@@ -46,6 +49,25 @@ void Mouse::moveTo(int column, int row) {
 }
 
 void Mouse::press(Button button) { ++state().presses[button]; }
+
+namespace {
+// The console of this program feeds these; a child has a console of its own.
+int wheelNotches = 0;
+bool pointerFollowed = false;
+}  // namespace
+
+int Mouse::takeWheel() { return std::exchange(wheelNotches, 0); }
+void Mouse::turnWheel(int notches) { wheelNotches += notches; }
+bool Mouse::followsPointer() const { return pointerFollowed; }
+void Mouse::setFollowsPointer(bool follows) { pointerFollowed = follows; }
+
+int waitForKeyOrWheel() {
+  for (;;) {
+    if (int notches = mouse().takeWheel()) return notches;
+    if (keyboard().ready()) return 0;
+    idle();
+  }
+}
 void Mouse::setAvailable(bool available) { state().mouseAvailable = available ? 1 : 0; }
 
 }  // namespace pc

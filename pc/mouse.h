@@ -19,13 +19,25 @@ class Mouse {
   int row() const;
   // Presses of the button since the last call (the driver's press count).
   int takePresses(Button button);
+  // The wheel's notches turned since the last call: negative up (away from
+  // the user), positive down.
+  int takeWheel();
+  // A terminal's pointer is where the user put it: the program cannot move
+  // it, and a move tells nothing. A key script's pointer moves by steps.
+  bool followsPointer() const;
 
   // For console back ends.
   void moveBy(int columns, int rows);
   void moveTo(int column, int row);
   void press(Button button);
+  void turnWheel(int notches);
   void setAvailable(bool available);
+  void setFollowsPointer(bool follows);
 };
+
+// Waits (through idle()) for a key or a turn of the wheel: the notches
+// turned, or 0 when a key is waiting.
+int waitForKeyOrWheel();
 
 Mouse& mouse();
 

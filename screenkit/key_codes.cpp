@@ -36,6 +36,16 @@ uint8_t ButtonCode() {
   return 0;
 }
 
+// A terminal's pointer: where it is tells nothing (the program cannot put
+// it back on the centre), so only the wheel and the buttons count. A notch
+// of the wheel is a move up or down.
+uint8_t PointerCode() {
+  int notches = pc::mouse().takeWheel();
+  if (notches == 0) return ButtonCode();
+  pc::mouse().turnWheel(notches < 0 ? notches + 1 : notches - 1);  // the rest for the next calls
+  return notches < 0 ? code::kMouseUp : code::kMouseDown;
+}
+
 // 0 when the mouse has nothing to report. A move overrides a button.
 uint8_t MouseCode() {
   uint8_t found = ButtonCode();
@@ -80,11 +90,20 @@ void StartKeyCodes() {
 }
 
 uint8_t ReadKeyCode() {
-  if (MousePresent) pc::mouse().setPosition(kCentreColumn, kCentreRow);
+  bool followsPointer = MousePresent && pc::mouse().followsPointer();
+  if (followsPointer) {
+    // A click or a turn made while nothing read the mouse (in the editor's
+    // text) is no answer to this question.
+    pc::mouse().takePresses(pc::Mouse::kLeft);
+    pc::mouse().takePresses(pc::Mouse::kRight);
+    pc::mouse().takeWheel();
+  } else if (MousePresent) {
+    pc::mouse().setPosition(kCentreColumn, kCentreRow);
+  }
   uint8_t mouseCode = 0;
   for (;;) {
     KeySteps.idle();
-    if (MousePresent) mouseCode = MouseCode();
+    if (MousePresent) mouseCode = followsPointer ? PointerCode() : MouseCode();
     if (mouseCode != 0 || pc::keyboard().ready()) break;
     pc::idle();
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "boxes.h"
+#include "pc/mouse.h"
 #include "cursor.h"
 #include "key_codes.h"
 #include "screen_write.h"
@@ -46,6 +47,7 @@ class PickRun {
     for (;;) {
       key = ReadKeyCode();
       Pick.keyStep(key, current_);
+      if (key == code::kLeftButton && pc::mouse().followsPointer() && !PickUnderPointer()) continue;
       if (Holds(Pick.exitKeys, key)) break;
       if (key == 0) continue;
       if (Pick.markingAllowed && Holds(Pick.markKeys, key)) {
@@ -117,6 +119,17 @@ class PickRun {
       default:
         break;
     }
+    return true;
+  }
+
+  // A click with a terminal's pointer means the entry clicked, not the one
+  // highlighted; a click beside the entries means nothing.
+  bool PickUnderPointer() {
+    int column = pc::mouse().column();
+    int entry = first_ + pc::mouse().row() - (y1_ + 1);
+    if (column <= x1_ || column >= x2_ || entry < first_ || entry > first_ + visible_ - 1) return false;
+    current_ = entry;
+    MoveHighlight();
     return true;
   }
 

@@ -1,12 +1,14 @@
 #include "viewer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "look.h"
 #include "pc/dos.h"
 #include "pc/machine.h"
+#include "pc/mouse.h"
 #include "pc/scan_codes.h"
 #include "pc/video.h"
 #include "screenkit/boxes.h"
@@ -27,6 +29,12 @@ using pc::Held;
 using pc::NamedKey;
 namespace scan = pc::scan;
 using screenkit::PutText;
+
+// A notch of the wheel scrolls three lines.
+void scrollByWheel(Viewer& viewer, int notches) {
+  pc::Key line = pc::pairOf(notches < 0 ? NamedKey::kUp : NamedKey::kDown);
+  for (int i = 0; i < 3 * std::abs(notches); ++i) viewer.handle(line);
+}
 
 void fillRow(int row, uint8_t attribute) { PutText(1, row, attribute, std::string(pc::Video::kColumns, ' ')); }
 
@@ -198,8 +206,13 @@ int RunSee(std::string_view name) {
     return 1;
   }
   Viewer viewer{std::string(name), shownText(file.bytes())};
+  pc::mouse().reset();  // for the wheel
   for (;;) {
     viewer.draw();
+    if (int notches = pc::waitForKeyOrWheel()) {
+      scrollByWheel(viewer, notches);
+      continue;
+    }
     if (!viewer.handle(pc::keyboard().read())) return 0;
   }
 }

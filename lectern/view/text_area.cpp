@@ -1,4 +1,6 @@
 // The text area: rows 2 to N-1, and scrolling it by one line.
+#include <cstdlib>
+
 #include "line_renderer.h"
 #include "pc/video.h"
 #include "viewer.h"
@@ -23,6 +25,11 @@ void Viewer::scrollBack() {
   pc::video().scrollDown(1, 2, 80, rows() - 1, 1, state_.textAttribute);
   --state_.topIndex;
   renderLine(state_.topIndex + 1, 2);
+}
+
+void Viewer::scrollByWheel(int notches) {
+  uint8_t line = notches < 0 ? keys::kUp : keys::kDown;
+  for (int i = 0; i < 3 * std::abs(notches); ++i) dispatchExtended(line);
 }
 
 }  // namespace lectern

@@ -5,6 +5,7 @@
 
 #include "colour_scheme.h"
 #include "pc/machine.h"
+#include "pc/mouse.h"
 #include "pc/video.h"
 #include "section_menu.h"
 
@@ -112,7 +113,16 @@ int Viewer::run(const std::vector<std::string>& arguments) {
     redrawTextArea();
   }
   updateStatus();
-  while (dispatch(readKey())) updateStatus();
+  pc::mouse().reset();  // for the wheel
+  for (;;) {
+    int notches = pc::waitForKeyOrWheel();
+    if (notches != 0) {
+      scrollByWheel(notches);
+    } else if (!dispatch(readKey())) {
+      break;
+    }
+    updateStatus();
+  }
   giveScreenBack();
   return 0;
 }

@@ -46,6 +46,8 @@ class Viewer {
   void redrawTextArea();
   void renderLine(int n, int row);
   void scrollForward();
+  // A notch of the wheel scrolls three lines.
+  void scrollByWheel(int notches);
   void scrollBack();
 
   // Prompts on the bottom row.

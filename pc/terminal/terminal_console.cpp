@@ -1,5 +1,6 @@
 #include "terminal_console.h"
 
+#include <signal.h>
 #include <time.h>
 
 #include <algorithm>
@@ -13,19 +14,23 @@
 #include "key_decoder.h"
 #include "presenter.h"
 #include "signals.h"
+#include "terminal_modes.h"
 #include "traits.h"
 #include "tty.h"
 
 namespace pc::detail {
 namespace {
 
+constexpr Key kCtrlZ = {26, 0x2C};
+
 // The BIOS clock ticks 18.2 times a second; a waiting program looks again
 // at least that often, so loops that watch the clock keep working.
 constexpr int kIdleWaitMs = 55;
 // A busy program's screen is shown this often.
 constexpr uint64_t kPresentEveryMs = 16;
-// How long the terminal gets to answer our question about its keyboard.
-constexpr int kQueryWaitMs = 150;
+// Undecoded input held at most; beyond it the terminal's own input queue
+// holds the rest (a long paste waits there while the key buffer is full).
+constexpr std::size_t kReadAhead = 4096;
 
 uint64_t milliseconds(clockid_t clock) {
   timespec ts{};
@@ -44,33 +49,6 @@ int escapeDelayMs() {
   return std::clamp(ms, 1, 1000);
 }
 
-// The alternate screen, without line wrap at the right margin.
-constexpr std::string_view kScreenSetup = "\x1b[?1049h\x1b[?7l";
-
-std::string modesOn(uint8_t modes) {
-  std::string s;
-  if (modes & kTerminalKitty) s += "\x1b[>1u";
-  // xterm: Alt as an ESC prefix (its setting saved first), modified keys reported.
-  if (modes & kTerminalModifyOtherKeys) s += "\x1b[?1036s\x1b[?1036h\x1b[>4;1m";
-  if (modes & kTerminalMouse) s += "\x1b[?1003h\x1b[?1006h";
-  return s;
-}
-
-std::string enableSequence(uint8_t modes) { return std::string(kScreenSetup) + modesOn(modes); }
-
-std::string restoreSequence(uint8_t modes, bool cursorStyles) {
-  std::string s;
-  if (modes & kTerminalMouse) s += "\x1b[?1006l\x1b[?1003l";
-  if (modes & kTerminalKitty) s += "\x1b[<u";
-  if (modes & kTerminalModifyOtherKeys) s += "\x1b[>4;0m\x1b[?1036r";
-  s += "\x1b[0m";
-  if (cursorStyles) s += "\x1b[0 q";
-  // Cleared first: a terminal without an alternate screen (the Linux
-  // console) would keep our last screen under the shell's prompt.
-  s += "\x1b[2J\x1b[H\x1b[?7h\x1b[?25h\x1b[?1049l";
-  return s;
-}
-
 class TerminalConsole : public Console {
  public:
   TerminalConsole(std::unique_ptr<Tty> tty, TerminalTraits traits)
@@ -85,20 +63,21 @@ class TerminalConsole : public Console {
     signals::install();
     auto& s = state();
     mouse().setAvailable(traits_.mouse);
+    mouse().setFollowsPointer(true);
     if (!s.terminalHeld) {
       termios cooked{};
       if (tty_->currentModes(cooked)) {
         s.cookedModes = cooked;
         s.cookedModesSaved = 1;
       }
-      s.terminalModes = 0;
+      s.terminalModes = traits_.modifyOtherKeys ? kTerminalModifyOtherKeys : 0;
       tty_->setModes(Tty::rawFrom(s.cookedModes));
-      tty_->write(kScreenSetup);
+      // The answer to the keyboard query is taken whenever it comes: a
+      // terminal that never answers costs no wait.
+      tty_->write(enableSequence(s.terminalModes, traits_.pasteMarks) + std::string(kKeyboardQuery));
+      awaitingKeyboardAnswer_ = true;
       s.terminalHeld = 1;
       owner_ = true;
-      arm();
-      s.terminalModes = askForKeyboardModes();
-      tty_->write(modesOn(s.terminalModes));
       arm();
     }
     checkSize();
@@ -149,7 +128,8 @@ class TerminalConsole : public Console {
   void enableMouse() override {
     if (!traits_.mouse || (state().terminalModes & kTerminalMouse)) return;
     state().terminalModes |= kTerminalMouse;
-    tty_->write("\x1b[?1003h\x1b[?1006h");
+    tty_->write(mouseOn());
+    mouseTurnedOn_ = true;
     arm();
   }
 
@@ -164,6 +144,7 @@ class TerminalConsole : public Console {
       takeBack();
     } else {
       tty_->setModes(Tty::rawFrom(state().cookedModes));
+      arm();  // the child may have changed the modes to undo
     }
     presenter_.invalidate();
     checkSize();
@@ -173,36 +154,49 @@ class TerminalConsole : public Console {
   bool terminalStaysWithParent() const override { return !owner_; }
 
   void shutdown() override {
-    if (!owner_ || lost_) return;  // the parent of ours that holds the terminal keeps it
+    if (lost_) return;
+    if (!owner_) {
+      // The parent of ours that holds the terminal keeps it, without the
+      // mouse reports this program asked for.
+      if (mouseTurnedOn_) turnMouseOff();
+      return;
+    }
     if (!given_) giveBack();
     tty_->discardInput();
     pending_.clear();
   }
 
  private:
-  // Asks whether the terminal reports keys the kitty way (answered before
-  // the device attributes, which every terminal answers).
-  uint8_t askForKeyboardModes() {
-    tty_->write("\x1b[?u\x1b[c");
-    uint64_t end = preciseMs() + kQueryWaitMs;
-    for (uint64_t now = preciseMs(); now < end && !attributesSeen_; now = preciseMs())
-      takeInput(static_cast<int>(end - now));
-    if (kittyOffered_) return kTerminalKitty;
-    return traits_.modifyOtherKeys ? kTerminalModifyOtherKeys : 0;
+  // The terminal reports keys the kitty way: switch from xterm's reports.
+  void takeKittyKeys() {
+    auto& s = state();
+    tty_->write(modesOff(s.terminalModes & kTerminalModifyOtherKeys) + modesOn(kTerminalKitty));
+    s.terminalModes = static_cast<uint8_t>((s.terminalModes & ~kTerminalModifyOtherKeys) | kTerminalKitty);
+    arm();
   }
+
+  void turnMouseOff() {
+    auto& s = state();
+    tty_->write(mouseOff());
+    s.terminalModes = static_cast<uint8_t>(s.terminalModes & ~kTerminalMouse);
+    s.mouseReporting = 0;
+    mouseTurnedOn_ = false;
+  }
+
+  RestoreOptions restoreOptions() const { return {traits_.cursorStyles, traits_.pasteMarks, traits_.mouse}; }
 
   // What the signal handlers restore: only the program that set the
   // terminal up, and only while it holds it.
   void arm() {
     if (!owner_ || given_) return;
     const auto& s = state();
-    signals::arm(tty_->fd(), restoreSequence(s.terminalModes, traits_.cursorStyles), s.cookedModes);
+    signals::arm(tty_->fd(), restoreSequence(s.terminalModes, restoreOptions()), s.cookedModes);
   }
 
   void giveBack() {
     auto& s = state();
     signals::disarm();
-    tty_->write(restoreSequence(s.terminalModes, traits_.cursorStyles));
+    tty_->write(restoreSequence(s.terminalModes, restoreOptions()));
     if (s.cookedModesSaved) tty_->setModes(s.cookedModes);
     s.terminalHeld = 0;
     given_ = true;
@@ -211,28 +205,30 @@ class TerminalConsole : public Console {
   void takeBack() {
     auto& s = state();
     tty_->setModes(Tty::rawFrom(s.cookedModes));
-    tty_->write(enableSequence(s.terminalModes));
+    tty_->write(enableSequence(s.terminalModes, traits_.pasteMarks));
     s.terminalHeld = 1;
     given_ = false;
     arm();
   }
 
   // Reads what the terminal sent (waiting up to timeoutMs) and turns it
-  // into keys and mouse events.
+  // into keys and mouse events. Input stays unread while keys are held
+  // back: the key buffer is full, or the screen does not fit the window.
   void takeInput(int timeoutMs) {
     // An Esc that has waited its delay is a key of its own, however long the
     // program took to look again: settled before newer bytes can join it.
     decodePending();
-    if (!pending_.empty()) {
+    bool readMore = !tooSmall_ && pending_.size() < kReadAhead;
+    if (!pending_.empty() && readMore && !pasting_) {
       uint64_t waited = preciseMs() - lastByteMs_;
       int left = waited >= static_cast<uint64_t>(escapeDelayMs_) ? 0 : escapeDelayMs_ - static_cast<int>(waited);
       timeoutMs = timeoutMs < 0 ? left : std::min(timeoutMs, left);
     }
-    Tty::Ready ready = tty_->wait(signals::wakeFd(), timeoutMs);
+    Tty::Ready ready = tty_->wait(signals::wakeFd(), timeoutMs, readMore);
     if (ready.extra) handleSignals(signals::takeEvents());
     if (ready.hungUp) terminalGone();
-    if (ready.input) {
-      char buffer[4096];
+    if (ready.input && readMore) {
+      char buffer[kReadAhead];
       long n = tty_->read(buffer, sizeof buffer);
       if (n == 0) terminalGone();
       if (n > 0) {
@@ -244,37 +240,63 @@ class TerminalConsole : public Console {
   }
 
   void decodePending() {
-    while (!pending_.empty()) {
-      bool noMoreComing = preciseMs() - lastByteMs_ >= static_cast<uint64_t>(escapeDelayMs_);
-      DecodedInput d = decodeInput(pending_, noMoreComing, traits_.flavour);
-      if (d.status == DecodedInput::Status::kNeedsMore) return;
+    if (tooSmall_) return;
+    std::size_t used = 0;
+    while (used < pending_.size() && !keyboard().full()) {
+      std::string_view rest = std::string_view(pending_).substr(used);
+      DecodedInput d;
+      if (pasting_) {
+        d = decodePasted(rest);
+      } else {
+        bool noMoreComing = preciseMs() - lastByteMs_ >= static_cast<uint64_t>(escapeDelayMs_);
+        d = decodeInput(rest, noMoreComing, traits_.flavour);
+      }
+      if (d.status == DecodedInput::Status::kNeedsMore) break;
+      used += std::max<std::size_t>(d.length, 1);
       apply(d);
-      pending_.erase(0, std::max<std::size_t>(d.length, 1));
+      if (suspendNow_) break;
     }
+    pending_.erase(0, used);
+    if (suspendNow_) suspend();
   }
 
   void apply(const DecodedInput& d) {
-    if (d.reply == TerminalReply::kKittyFlags) kittyOffered_ = true;
-    if (d.reply == TerminalReply::kDeviceAttributes) attributesSeen_ = true;
+    switch (d.reply) {
+      case TerminalReply::kKittyFlags:
+        if (awaitingKeyboardAnswer_ && owner_ && !given_) takeKittyKeys();
+        awaitingKeyboardAnswer_ = false;
+        break;
+      case TerminalReply::kDeviceAttributes: awaitingKeyboardAnswer_ = false; break;
+      case TerminalReply::kPasteStart: pasting_ = true; break;
+      case TerminalReply::kPasteEnd: pasting_ = false; break;
+      case TerminalReply::kNone: break;
+    }
     if (d.isKey) {
+      if (!pasting_ && d.key == kCtrlZ && keyboard().ctrlZSuspends()) {
+        suspendNow_ = true;
+        return;
+      }
       uint8_t locks = d.locksReported ? 0 : keyboard().shiftFlags() & 0xF0;
       keyboard().setShiftFlags(static_cast<uint8_t>(d.shiftFlags | locks));
       keyboard().push(d.key);
     }
+    // Reports come only while a program of ours has reset the driver; the
+    // pointer is where the terminal says.
     if (d.isMouse && state().mouseReporting) {
-      // The terminal's pointer cannot be moved by the program, so ours
-      // follows it by the cells it moves.
-      if (pointerKnown_) {
-        mouse().moveBy(d.mouse.column - pointerColumn_, d.mouse.row - pointerRow_);
-      } else {
-        mouse().moveTo(d.mouse.column, d.mouse.row);
-      }
-      pointerKnown_ = true;
-      pointerColumn_ = d.mouse.column;
-      pointerRow_ = d.mouse.row;
+      mouse().moveTo(d.mouse.column, d.mouse.row);
       if (d.mouse.press && d.mouse.button == 0) mouse().press(Mouse::kLeft);
       if (d.mouse.press && d.mouse.button == 2) mouse().press(Mouse::kRight);
+      if (d.mouse.wheel != 0) mouse().turnWheel(d.mouse.wheel);
     }
+  }
+
+  // Ctrl-Z: the whole job stops, as the shell's own key would stop it. The
+  // signal handler of the program holding the terminal gives it back; the
+  // continue signal brings the screen back.
+  void suspend() {
+    suspendNow_ = false;
+    present();
+    kill(0, SIGTSTP);
   }
 
   void handleSignals(const std::string& events) {
@@ -283,7 +305,7 @@ class TerminalConsole : public Console {
     if (continued && !given_ && state().terminalHeld) {
       // The shell had the terminal while we were stopped.
       tty_->setModes(Tty::rawFrom(state().cookedModes));
-      tty_->write(enableSequence(state().terminalModes));
+      tty_->write(enableSequence(state().terminalModes, traits_.pasteMarks));
     }
     if (resized) {
       presenter_.invalidate();
@@ -327,11 +349,10 @@ class TerminalConsole : public Console {
   bool given_ = false;
   bool lost_ = false;
   bool tooSmall_ = false;
-  bool kittyOffered_ = false;
-  bool attributesSeen_ = false;
-  bool pointerKnown_ = false;
-  int pointerColumn_ = 0;
-  int pointerRow_ = 0;
+  bool awaitingKeyboardAnswer_ = false;
+  bool mouseTurnedOn_ = false;  // this program asked for mouse reports
+  bool pasting_ = false;        // between the terminal's paste marks
+  bool suspendNow_ = false;
 };
 
 }  // namespace
@@ -344,6 +365,7 @@ std::unique_ptr<Console> makeTerminalConsole(bool attached, std::string* error) 
   env.noColour = noColour != nullptr && *noColour != '\0';
   const char* pcVideo = std::getenv("PC_VIDEO");
   env.pcVideo = pcVideo ? pcVideo : "";
+  env.described = terminfoDescribes(env.term);
   TerminalTraits traits;
   if (!traitsFor(env, traits, error)) return nullptr;
   auto tty = std::make_unique<Tty>();

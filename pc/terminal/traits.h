@@ -14,6 +14,7 @@ struct TerminalTraits {
   bool hasColour = true;
   bool mouse = true;            // SGR mouse reporting
   bool cursorStyles = true;     // DECSCUSR cursor shapes
+  bool pasteMarks = true;       // bracketed paste
   bool modifyOtherKeys = false; // xterm's extended key reports
   TerminalFlavour flavour = TerminalFlavour::kXterm;
   uint8_t videoMode = 3;        // the BIOS mode the machine starts in
@@ -23,9 +24,15 @@ struct TerminalEnvironment {
   std::string_view term;
   bool noColour = false;  // NO_COLOR set and not empty
   std::string_view pcVideo;
+  bool described = false;  // the terminfo database has an entry for term
 };
 
-// false with a message when PC_VIDEO holds something else than colour, mono or bw.
+// false with a message when the terminal cannot show a full screen (TERM
+// unset, dumb or unknown) or PC_VIDEO holds something else than colour,
+// mono or bw.
 bool traitsFor(const TerminalEnvironment& env, TerminalTraits& traits, std::string* error);
+
+// Whether a terminfo entry for term is installed (where ncurses looks).
+bool terminfoDescribes(std::string_view term);
 
 }  // namespace pc::detail

@@ -21,7 +21,6 @@ TEST(TerminalTraits, FromTheEnvironment) {
       {{"linux", false, ""}, true, false, 3, TerminalFlavour::kLinux},
       {{"vt100", false, ""}, false, false, 7, TerminalFlavour::kXterm},
       {{"xterm-mono", false, ""}, false, true, 7, TerminalFlavour::kXterm},
-      {{"", false, ""}, false, false, 7, TerminalFlavour::kXterm},
       {{"xterm-256color", true, ""}, false, true, 7, TerminalFlavour::kXterm},   // NO_COLOR
       {{"xterm-256color", false, "mono"}, true, true, 7, TerminalFlavour::kXterm},
       {{"xterm-256color", false, "bw"}, true, true, 2, TerminalFlavour::kXterm},
@@ -42,6 +41,23 @@ TEST(TerminalTraits, FromTheEnvironment) {
   std::string error;
   EXPECT_FALSE(traitsFor({"xterm", false, "purple"}, traits, &error));
   EXPECT_NE(error.find("PC_VIDEO"), std::string::npos);
+  // Terminfo knows a terminal our list does not.
+  EXPECT_TRUE(traitsFor({"mlterm", false, "", true}, traits, &error));
+}
+
+TEST(TerminalTraits, NoFullScreenWithoutAKnownTerminal) {
+  for (std::string_view term : {"", "dumb", "teletype-33"}) {
+    SCOPED_TRACE(term);
+    TerminalTraits traits;
+    std::string error;
+    EXPECT_FALSE(traitsFor({term, false, ""}, traits, &error));
+    EXPECT_NE(error.find("full-screen terminal"), std::string::npos);
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+  // A dumb terminal stays dumb even where terminfo has an entry for it.
+  TerminalTraits traits;
+  std::string error;
+  EXPECT_FALSE(traitsFor({"dumb", false, "", true}, traits, &error));
 }
 
 }  // namespace

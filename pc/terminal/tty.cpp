@@ -51,8 +51,8 @@ bool Tty::write(std::string_view bytes) {
   return true;
 }
 
-Tty::Ready Tty::wait(int extraFd, int timeoutMs) const {
-  pollfd fds[2] = {{fd_, POLLIN, 0}, {extraFd, POLLIN, 0}};
+Tty::Ready Tty::wait(int extraFd, int timeoutMs, bool wantInput) const {
+  pollfd fds[2] = {{fd_, static_cast<short>(wantInput ? POLLIN : 0), 0}, {extraFd, POLLIN, 0}};
   Ready ready;
   int n = ::poll(fds, extraFd >= 0 ? 2 : 1, timeoutMs);
   if (n <= 0) return ready;

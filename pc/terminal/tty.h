@@ -26,13 +26,14 @@ class Tty {
   // Writes all of bytes (one write() unless the terminal takes less).
   bool write(std::string_view bytes);
   // Waits up to timeoutMs (0: just looks, -1: forever) for input on the
-  // terminal or on extraFd; returns which are ready.
+  // terminal (unless wantInput is false: then only for its hangup) or on
+  // extraFd; returns which are ready.
   struct Ready {
     bool input = false;
     bool extra = false;
     bool hungUp = false;
   };
-  Ready wait(int extraFd, int timeoutMs) const;
+  Ready wait(int extraFd, int timeoutMs, bool wantInput = true) const;
   // Reads what is there (never blocks after wait() said input); 0 when the
   // terminal has gone.
   long read(char* buffer, std::size_t size);

@@ -1,5 +1,5 @@
 // Shows every key it gets as "ascii/scan flags" (decimal) on a row of its
-// own, until Esc. With the argument "late": before that it looks at the
+// own, until Esc (Ctrl-Z too, as a key). With the argument "late": before that it looks at the
 // keyboard once after half a second and then is busy for a second and a
 // half without looking, as a program stuck in work would be.
 #include <chrono>
@@ -11,6 +11,7 @@
 #include "screen_text.h"
 
 int main(int argc, char** argv) {
+  pc::keyboard().keepCtrlZAsKey();
   if (!pc::start(argc, argv)) return pc::startFailureStatus();
   pc::video().clear();
   putLine(1, "KEY ECHO READY", 0x07);

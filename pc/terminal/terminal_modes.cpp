@@ -1,0 +1,45 @@
+#include "terminal_modes.h"
+
+#include "../state.h"
+
+namespace pc::detail {
+
+std::string_view mouseOn() { return "\x1b[?1002h\x1b[?1006h"; }
+std::string_view mouseOff() { return "\x1b[?1006l\x1b[?1002l"; }
+
+std::string modesOn(uint8_t modes) {
+  std::string s;
+  if (modes & kTerminalKitty) s += "\x1b[>1u";
+  // xterm: Alt as an ESC prefix (its setting saved first), modified keys reported.
+  if (modes & kTerminalModifyOtherKeys) s += "\x1b[?1036s\x1b[?1036h\x1b[>4;1m";
+  if (modes & kTerminalMouse) s += mouseOn();
+  return s;
+}
+
+std::string modesOff(uint8_t modes) {
+  std::string s;
+  if (modes & kTerminalMouse) s += mouseOff();
+  if (modes & kTerminalKitty) s += "\x1b[<u";
+  if (modes & kTerminalModifyOtherKeys) s += "\x1b[>4;0m\x1b[?1036r";
+  return s;
+}
+
+std::string restoreSequence(uint8_t modes, RestoreOptions options) {
+  if (options.mouse) modes |= kTerminalMouse;
+  std::string s = modesOff(modes);
+  if (options.pasteMarks) s += "\x1b[?2004l";
+  s += "\x1b[0m";
+  if (options.cursorStyles) s += "\x1b[0 q";
+  // Cleared first: a terminal without an alternate screen (the Linux
+  // console) would keep our last screen under the shell's prompt.
+  s += "\x1b[2J\x1b[H\x1b[?7h\x1b[?25h\x1b[?1049l";
+  return s;
+}
+
+std::string enableSequence(uint8_t modes, bool pasteMarks) {
+  std::string s(kScreenSetup);
+  if (pasteMarks) s += kPasteMarksOn;
+  return s + modesOn(modes);
+}
+
+}  // namespace pc::detail
