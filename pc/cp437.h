@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace pc {
 
@@ -12,5 +13,9 @@ char32_t cp437ToUnicode(uint8_t c);
 const std::string& cp437ToUtf8(uint8_t c);
 // The PC character for a Unicode code point, or 0 when it has none.
 uint8_t unicodeToCp437(char32_t u);
+// UTF-8 text as the screen can show it: each character in its PC form where
+// it has one, "?" where not (and for bytes that are no UTF-8), control
+// characters as blanks.
+std::string utf8ToScreenText(std::string_view utf8);
 
 }  // namespace pc

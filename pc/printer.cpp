@@ -58,33 +58,6 @@ std::vector<std::string> commandWords(const std::string& t) {
   return words;
 }
 
-// A command's message as the screen can show it: UTF-8 characters in their
-// PC form where they have one, "?" where not, control characters as blanks.
-std::string screenText(std::string_view utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    auto c = static_cast<unsigned char>(utf8[i]);
-    int length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (length == 0 || i + length > utf8.size()) {
-      out += '?';
-      ++i;
-      continue;
-    }
-    char32_t u = length == 1 ? c : c & (0x7F >> length);
-    for (int k = 1; k < length; ++k) u = (u << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    i += static_cast<std::size_t>(length);
-    if (u < 32 || u == 127) {
-      out += ' ';
-    } else if (u < 127) {
-      out += static_cast<char>(u);
-    } else {
-      uint8_t pc = unicodeToCp437(u);
-      out += pc != 0 ? static_cast<char>(pc) : '?';
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 bool EscPressed() {
@@ -195,7 +168,7 @@ bool Printer::close() {
   takeErrorOutput();
   if (errorFd_ >= 0) ::close(errorFd_);
   errorFd_ = -1;
-  complaint_ = screenText(errorLine_);
+  complaint_ = utf8ToScreenText(errorLine_);
   return ok;
 }
 

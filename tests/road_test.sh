@@ -11,7 +11,15 @@ command -v tmux >/dev/null 2>&1 || { echo "no tmux: skipped"; exit 77; }
 . "$(dirname "$0")/lib.sh"
 
 prefix="$scratch/prefix"
-cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAILED: cmake --install"; exit 1; }
+# A file of the user's own in the package directory is not the package's.
+notes="$build/package/NOTES-$$.TXT"
+echo "my notes" > "$notes"
+cmake --install "$build" --prefix "$prefix" >/dev/null || { rm -f "$notes"; echo "FAILED: cmake --install"; exit 1; }
+rm -f "$notes"
+check "the installed text is the bookmaker's 68 files and its title" \
+  [ "$(ls "$prefix/share/selahword/kjv" | grep -c '\.TXT$')" -eq 68 -a -f "$prefix/share/selahword/kjv/title" ]
+check "a user's file in the package directory is not installed" [ ! -e "$prefix/share/selahword/kjv/NOTES-$$.TXT" ]
+check "the copyright file is installed" [ -f "$prefix/share/doc/selahword/copyright" ]
 check "the launcher is installed" [ -x "$prefix/bin/selahword" ]
 check "--version" sh -c "'$prefix/bin/selahword' --version | grep -q '^selahword [0-9]'"
 check "--help" sh -c "'$prefix/bin/selahword' --help | grep -q -- '--text'"
@@ -34,6 +42,9 @@ printer="$scratch/printer"
 in_tmux \
   "cd '$scratch/elsewhere' && env -u PC_KEYS -u PC_SHARED TERM=xterm-256color LPT1='$printer' '$prefix/bin/selahword'; echo EXIT=\$?; stty -a > '$scratch/stty'; sleep 120"
 check "the opening question" shows "???"
+check "the opening screen names the text" shows "The Holy Bible  ·  King James Version"
+title() { tmux -L "$tmux_socket" display -p -t t '#{pane_title}'; }
+check "the window title names the text" [ "$(title)" = "SELAHWORD - King James Version" ]
 text Old; keys Enter
 check "the Old Testament book screen" shows "OLD TESTAMENT"
 text "01,19"; keys F2
@@ -42,7 +53,7 @@ text love; keys F1
 check "the results dialog with its total" shows "Match total"
 check "the dialog names the file" shows "File created called.....  LOVE-001.TXS"
 keys F1
-check "SEE shows the result file" shows "LOVE-001.TXS"
+check "SEE shows the result file and its text" shows "LOVE-001.TXS · King James Version"
 check "SEE shows a reference line" shows "==>"
 keys Escape
 check "back on the dialog" shows "Hit F1 to view it now."
@@ -63,6 +74,7 @@ text Q
 check "back on the book screen after the manual" shows "OLD TESTAMENT"
 keys Escape
 check "VERSCAN ended with 0" shows "EXIT=0"
+check "the window title is given back" [ "$(title)" != "SELAHWORD - King James Version" ]
 sleep 0.5
 for mode in icanon echo isig ixon; do
   check "the terminal is sane afterwards: $mode" grep -Eq "(^| )$mode( |\$)" "$scratch/stty"

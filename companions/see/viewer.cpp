@@ -10,6 +10,7 @@
 #include "pc/machine.h"
 #include "pc/mouse.h"
 #include "pc/scan_codes.h"
+#include "pc/text_title.h"
 #include "pc/video.h"
 #include "screenkit/boxes.h"
 #include "screenkit/cursor.h"
@@ -135,7 +136,9 @@ void Viewer::drawTitle() {
                                     : "  " + std::to_string(lines_.percentAt(top_)) + "%";
   }
   position += std::string(" ") + kBar + " Col " + std::to_string(left_ + 1) + " ";
-  drawTitleBar(name_, position);
+  // Started on a text by the launcher, the title names it after the file.
+  std::string title = pc::textTitle();
+  drawTitleBar(title.empty() ? name_ : name_ + " \xFA " + title, position);
 }
 
 void Viewer::drawText() {

@@ -73,10 +73,21 @@ TEST_F(InstalledLauncher, AFileWhereTheLauncherStartsIsTakenFromThere) {
   EXPECT_NE(screen.find("my own copy"), std::string::npos) << screen;
 }
 
+TEST_F(InstalledLauncher, TheProgramsNameTheTextStarted) {
+  // No Genesis here, so VERSCAN opens on the New Testament's book screen.
+  auto search = run({}, "snap Esc");
+  EXPECT_EQ(search.status, 0) << search.err;
+  EXPECT_NE(scratch_.read("screen.txt").find("SELAHWORD  ·  The Holy Bible  ·  King James Version"),
+            std::string::npos)
+      << scratch_.read("screen.txt");
+}
+
 TEST_F(InstalledLauncher, ViewsAndReadsTheManualFromTheWorkDirectory) {
   auto view = run({"--view", "43-JOHN.TXT"}, "snap Esc");
   EXPECT_EQ(view.status, 0) << view.err;
-  EXPECT_NE(scratch_.read("screen.txt").find("THE GOSPEL ACCORDING TO ST. JOHN"), std::string::npos);
+  std::string screen = scratch_.read("screen.txt");
+  EXPECT_NE(screen.find("43-JOHN.TXT · King James Version"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("THE GOSPEL ACCORDING TO ST. JOHN"), std::string::npos);
 
   // The scheme number reaches LECTERN, which names the ones it has.
   auto manual = run({"--manual", "99"}, "snap");

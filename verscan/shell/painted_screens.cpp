@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "pc/text_title.h"
 #include "verscan/books/book_table.h"
 #include "verscan/screen/box_chars.h"
 #include "verscan/screen/screen.h"
@@ -60,6 +61,15 @@ void addBookColumns(ScreenForm& form, int first, int last, int topRow, int rows)
   }
 }
 
+// The line with the title of the text the package was started on, when it
+// was started on one by name.
+std::string withTextTitle(std::string_view line) {
+  std::string title = pc::textTitle();
+  std::string text(line);
+  if (!title.empty()) text += "  \xFA  " + title.substr(0, 40);
+  return text;
+}
+
 }  // namespace
 
 void PaintOpeningScreen() {
@@ -67,7 +77,7 @@ void PaintOpeningScreen() {
   ScreenForm form;
   form.box(2, 10, 10, 71, BoxLine::Double)
       .text(4, 11, centred("S E L A H W O R D", 60), Look::Heading)
-      .text(6, 11, centred("The Holy Bible", 60))
+      .text(6, 11, centred(withTextTitle("The Holy Bible"), 60))
       .text(8, 11, centred("read it, search it, keep what you find", 60))
       .text(12, 1, centred("Search for up to three whole words, all together (AND) or any of them (OR),", 80))
       .text(13, 1, centred("in a list of books or in a whole Testament. Each search keeps its verses", 80))
@@ -101,7 +111,7 @@ void PaintBookScreen(const FixedText<3>& testament) {
       .text(17, 43, "and F1 shows the topic files.")
       .text(18, 46, std::string(1, '\x11') + std::string(2, kSingleBox.horizontal) + " book numbers here", Look::Frame);
   addKeyLegend(form, newTestament);
-  form.text(24, 1, centred("SELAHWORD  \xFA  The Holy Bible", 80), Look::Frame);
+  form.text(24, 1, centred(withTextTitle("SELAHWORD  \xFA  The Holy Bible"), 80), Look::Frame);
   form.show();
 }
 

@@ -3,8 +3,9 @@
 // them with separate little programs; VERSCAN draws them itself, leaving
 // room for its own fields: the testament answer at row 19, columns 58 to 60,
 // and the book list at row 18, columns 3 to 44. Rows 20 and 25 stay free
-// for the reminder and the messages. The screens name no translation: the
-// package may hold any, and its book files do not say which.
+// for the reminder and the messages. The book files do not say which
+// translation they hold, so the screens name one only when the launcher
+// says which text it started.
 
 #include "verscan/screen/fixed_text.h"
 
