@@ -101,7 +101,7 @@ TEST(LecternProgram, EscEndsAPrintThePrinterKeepsWaiting) {
   ASSERT_TRUE(StartInTmux(tmux, "LPT1='|sleep 30' ")) << tmux.screen();
   tmux.press("Enter");
   tmux.type("p");
-  for (int i = 0; i < 5; ++i) tmux.press("Enter");  // every question's default
+  for (int i = 0; i < 4; ++i) tmux.press("Enter");  // every question's default: plain text for a command
   ASSERT_TRUE(tmux.waitFor("PRINTING (press Esc to cancel)")) << tmux.screen();
   tmux.press("Escape");
   ASSERT_TRUE(tmux.waitFor("Printing cancelled.  Press Esc.")) << tmux.screen();

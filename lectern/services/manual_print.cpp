@@ -20,6 +20,8 @@ constexpr int kLongestPage = 199;
 constexpr int kPageTopLines = 6;
 constexpr int kPageFootLines = 6;
 constexpr std::string_view kLineEnd = "\r\n";
+// The printer type question, without its default letter.
+const std::string kTypeQuestion = " <H>ewlett Packard laser, <E>pson dot matrix, or <P>lain text printer ? ";
 
 struct PrintSettings {
   PrinterType type = PrinterType::kEpson;
@@ -43,11 +45,14 @@ std::optional<int> WholeNumber(const std::string& text) {
 // Asks everything a print needs; nullopt when the reader pressed Esc.
 std::optional<PrintSettings> AskSettings(Viewer& viewer, PrintMemory& memory) {
   PrintSettings settings;
-  uint8_t type = viewer.choicePrompt(
-      " <H>ewlett Packard laser compatible or <E>pson dot matrix compatible ? E ", "\r\033EH", false);
+  // A printer command is most likely a spooler's text queue, where printer
+  // codes print as stray letters.
+  const bool command = pc::Printer::isCommand();
+  uint8_t type = viewer.choicePrompt(command ? kTypeQuestion + "P " : kTypeQuestion + "E ", "\r\033EHP", false);
   viewer.redrawBars();
   if (type == keys::kEsc) return std::nullopt;
-  settings.type = type == 'H' ? PrinterType::kHewlettPackard : PrinterType::kEpson;
+  if (type == keys::kEnter) type = command ? 'P' : 'E';
+  settings.type = type == 'H' ? PrinterType::kHewlettPackard : type == 'P' ? PrinterType::kPlainText : PrinterType::kEpson;
   // A text that is no number shows 66 and asks again, as does a number out of range.
   for (bool valid = false; !valid;) {
     auto range = AskOutputRange(viewer);
@@ -61,7 +66,10 @@ std::optional<PrintSettings> AskSettings(Viewer& viewer, PrintMemory& memory) {
   }
   viewer.redrawBars();
   viewer.yesNoQuestion("Pause after each page", settings.pause);
-  viewer.yesNoQuestion("Use alternative line drawing characters", memory.alternativeLines);
+  // Plain text has its box characters in ASCII anyway.
+  if (settings.type != PrinterType::kPlainText) {
+    viewer.yesNoQuestion("Use alternative line drawing characters", memory.alternativeLines);
+  }
   return settings;
 }
 
@@ -139,7 +147,7 @@ class PrintJob {
     sendPageTop();
   }
 
-  // The sheet is full: HP moves down its last six lines, Epson feeds it out.
+  // The sheet is full: HP moves down its last six lines, the others feed it out.
   void finishSheet() {
     if (settings_.type == PrinterType::kHewlettPackard) {
       for (int i = 0; i < kPageFootLines; ++i) send(kLineEnd);
@@ -166,6 +174,8 @@ class PrintJob {
       pageBreak();
     } else if (code == '~') {
       if (!beforeFirstSection() && linesOnPage_ > 0) pageBreak();
+    } else if (settings_.type == PrinterType::kPlainText) {
+      pending_ += PlainTextCharacter(c);
     } else {
       pending_.push_back(memory_.alternativeLines ? AlternativeLineCharacter(c) : c);
     }

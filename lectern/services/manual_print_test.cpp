@@ -84,6 +84,27 @@ TEST_F(ManualPrint, HighlightCodesBecomePrinterCommands) {
   }
 }
 
+TEST_F(ManualPrint, PlainTextHasNoCodesAndItsLinesInAscii) {
+  const std::string source = kHeader + "a {b}word{/b} {u}un{/u}\n┌─┬╦┐│║é\n{page}next\n";
+  const std::string expected = PageTop(1) + "a word un\r\n+-+++||\xC3\xA9\r\n\f" + PageTop(2) + "next\r\n" +
+                               Repeat(kCrLf, 59);
+  // The last question, about line drawing characters, is not asked.
+  ServicesRun run(source, "\"p\" \"p\" \"w\" Enter Enter snap \"q\"");
+  run.run();
+  EXPECT_EQ(printed(), expected);
+  EXPECT_EQ(run.snapshots().at(0).text(25, 1, 4), " L: ");
+
+  // Plain text is the answer Enter gives when the printer is a command.
+  dir_.write("printer.sh", "#!/bin/sh\nexec cat > " + dir_.file("piped") + "\n");
+  ::chmod(dir_.file("printer.sh").c_str(), 0755);
+  ::setenv("LPT1", ("|" + dir_.file("printer.sh")).c_str(), 1);
+  ServicesRun piped(source, "\"p\" snap Enter \"w\" Enter Enter \"q\"");
+  piped.run();
+  EXPECT_EQ(piped.snapshots().at(0).text(25, 1, 74),
+            " <H>ewlett Packard laser, <E>pson dot matrix, or <P>lain text printer ? P ");
+  EXPECT_EQ(dir_.read("piped"), expected);
+}
+
 TEST_F(ManualPrint, AlternativeLineCharactersAreRememberedForTheRun) {
   const std::string frame = "┌──┐\n│╔╗│\n└┴┬┘\n ╩╦\n";
   // The second print keeps the answer of the first with Enter.

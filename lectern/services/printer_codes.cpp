@@ -1,5 +1,7 @@
 #include "printer_codes.h"
 
+#include "pc/cp437.h"
+
 namespace lectern {
 namespace {
 
@@ -25,14 +27,23 @@ constexpr HighlightSlot kSlots[] = {
 
 std::optional<std::string_view> HighlightCommand(PrinterType type, uint8_t code) {
   for (const HighlightSlot& slot : kSlots) {
-    if (slot.code == code) return type == PrinterType::kHewlettPackard ? slot.hewlettPackard : slot.epson;
+    if (slot.code != code) continue;
+    switch (type) {
+      case PrinterType::kHewlettPackard: return slot.hewlettPackard;
+      case PrinterType::kEpson: return slot.epson;
+      case PrinterType::kPlainText: return std::string_view();
+    }
   }
   return std::nullopt;
 }
 
 std::string PageLengthCommand(PrinterType type, int lines) {
-  if (type == PrinterType::kHewlettPackard) return "\033&l" + std::to_string(lines) + "P";
-  return std::string("\033C") + static_cast<char>(lines);
+  switch (type) {
+    case PrinterType::kHewlettPackard: return "\033&l" + std::to_string(lines) + "P";
+    case PrinterType::kEpson: return std::string("\033C") + static_cast<char>(lines);
+    case PrinterType::kPlainText: break;
+  }
+  return "";
 }
 
 char AlternativeLineCharacter(char c) {
@@ -47,6 +58,16 @@ char AlternativeLineCharacter(char c) {
     default:
       return c;
   }
+}
+
+std::string PlainTextCharacter(char c) {
+  c = AlternativeLineCharacter(c);
+  auto code = static_cast<uint8_t>(c);
+  constexpr uint8_t kFirstLine = 179;  // the code page's lines and corners
+  constexpr uint8_t kLastLine = 218;
+  if (code >= kFirstLine && code <= kLastLine) return "+";
+  if (code < 128) return std::string(1, c);
+  return pc::cp437ToUtf8(code);
 }
 
 }  // namespace lectern
