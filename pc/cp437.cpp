@@ -69,16 +69,14 @@ uint8_t unicodeToCp437(char32_t u) {
 std::string utf8ToScreenText(std::string_view utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
-    auto c = static_cast<unsigned char>(utf8[i]);
-    int length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (length == 0 || i + length > utf8.size()) {
+    char32_t u = 0;
+    const std::size_t length = decodeUtf8(utf8, i, u);
+    if (length == 0) {
       out += '?';
       ++i;
       continue;
     }
-    char32_t u = length == 1 ? c : c & (0x7F >> length);
-    for (int k = 1; k < length; ++k) u = (u << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    i += static_cast<std::size_t>(length);
+    i += length;
     if (u < 32 || u == 127) {
       out += ' ';
     } else if (u < 127) {
@@ -89,6 +87,33 @@ std::string utf8ToScreenText(std::string_view utf8) {
     }
   }
   return out;
+}
+
+uint8_t cp437Upper(uint8_t c) {
+  if (c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 32);
+  // Small letter, capital: ç Ç, ü Ü, é É, ä Ä, å Å, æ Æ, ö Ö, ñ Ñ.
+  static constexpr uint8_t kPairs[][2] = {{0x87, 0x80}, {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E},
+                                          {0x86, 0x8F}, {0x91, 0x92}, {0x94, 0x99}, {0xA4, 0xA5}};
+  for (const auto& pair : kPairs) {
+    if (c == pair[0]) return pair[1];
+  }
+  return c;
+}
+
+std::size_t decodeUtf8(std::string_view text, std::size_t at, char32_t& code) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+  if (length == 0 || at + length > text.size()) return 0;
+  char32_t u = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    if ((next & 0xC0) != 0x80) return 0;
+    u = (u << 6) | (next & 0x3F);
+  }
+  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (u < kSmallest[length] || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return 0;
+  code = u;
+  return length;
 }
 
 }  // namespace pc

@@ -31,19 +31,21 @@ Error fromErrno(int e) {
   }
 }
 
-// The entry of dir whose name matches component: exact first, else ignoring case.
+// The entry of dir that the PC name component stands for: the same name in
+// UTF-8 first, else the entry whose PC name matches (exactly, then ignoring
+// case); a component that names nothing yet keeps its case, in UTF-8.
 std::string matchComponent(const std::string& dir, const std::string& component) {
-  std::string exact = dir == "/" ? "/" + component : dir + "/" + component;
+  const std::string host = detail::hostName(component);
+  const std::string prefix = dir == "/" ? "/" : dir + "/";
   struct stat st {};
-  if (lstat(exact.c_str(), &st) == 0) return component;
+  if (lstat((prefix + host).c_str(), &st) == 0) return host;
   // Most names on disk here are lower case: try that before reading a
   // directory that may hold thousands of entries.
-  std::string lower = component;
+  std::string lower = host;
   for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  std::string folded = dir == "/" ? "/" + lower : dir + "/" + lower;
-  if (lower != component && lstat(folded.c_str(), &st) == 0) return lower;
+  if (lower != host && lstat((prefix + lower).c_str(), &st) == 0) return lower;
   auto matches = detail::entriesNamedNoCase(dir, component);
-  return matches.empty() ? component : matches.front();
+  return matches.empty() ? host : matches.front();
 }
 
 std::string workingDirectory() {
@@ -84,7 +86,7 @@ std::string hostPath(std::string_view dosName) {
 
 std::string dosPath(std::string_view host) {
   std::string out = "C:";
-  for (char c : host) out += c == '/' ? '\\' : c;
+  for (char c : detail::pcName(host)) out += c == '/' ? '\\' : c;
   if (out == "C:") out += '\\';
   return out;
 }
@@ -92,7 +94,7 @@ std::string dosPath(std::string_view host) {
 char currentDrive() { return 'C'; }
 
 std::string currentDirectory() {
-  std::string dir = workingDirectory();
+  std::string dir = detail::pcName(workingDirectory());
   if (dir == "/") return "";
   std::replace(dir.begin(), dir.end(), '/', '\\');
   return dir;
@@ -294,7 +296,7 @@ std::vector<DirectoryEntry> listDirectory(std::string_view dosName) {
     if (name == "." || name == "..") continue;
     struct stat st {};
     if (::stat((dir + "/" + name).c_str(), &st) != 0) continue;
-    out.push_back({name, S_ISDIR(st.st_mode), static_cast<long long>(st.st_size), static_cast<int64_t>(st.st_mtime)});
+    out.push_back({detail::pcName(name), S_ISDIR(st.st_mode), static_cast<long long>(st.st_size), static_cast<int64_t>(st.st_mtime)});
   }
   closedir(d);
   return out;

@@ -5,6 +5,8 @@
 //  - "/" is taken as "\";
 //  - each path component matches an existing entry case-insensitively
 //    (an exact match first); a new component keeps the case given;
+//  - names are in the PC's character set inside and UTF-8 on the host,
+//    both ways; a character with no form on the other side becomes "_";
 //  - a relative name is relative to the current directory.
 
 #include <cstdint>
@@ -139,7 +141,7 @@ uint64_t freeSpace(char drive = 0);
 uint64_t freeSpaceAt(std::string_view dosName);
 
 struct DirectoryEntry {
-  std::string name;  // as stored on disk
+  std::string name;  // in the PC's character set (stands for the entry on disk)
   bool directory = false;
   long long size = 0;
   int64_t modified = 0;  // seconds since the epoch

@@ -9,6 +9,7 @@
 
 #include "console.h"
 #include "machine_marker.h"
+#include "names.h"
 #include "script_console.h"
 #include "state.h"
 #include "terminal/terminal_console.h"
@@ -98,6 +99,12 @@ bool start(int argc, char** argv) {
   // Keeps the marker in the binary however the linker trims.
   asm volatile("" : : "r"(detail::kMachineMarker) : "memory");
   name = baseName(argc > 0 ? argv[0] : nullptr);
+  // Arguments arrive from the host in UTF-8; inside, they are in the PC's
+  // character set. That form is never longer, so it is written in place.
+  for (int i = 1; i < argc; ++i) {
+    const std::string inPcForm = detail::pcName(argv[i]);
+    std::memcpy(argv[i], inPcForm.c_str(), inPcForm.size() + 1);
+  }
   bool attached = attachToParent();
   std::string error;
   std::unique_ptr<detail::Console> console;

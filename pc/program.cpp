@@ -26,7 +26,7 @@ bool isExecutableFile(const std::string& path) {
 
 // The executable named name in dir: the exact name first, else ignoring case.
 std::string findIn(const std::string& dir, std::string_view name) {
-  std::string exact = dir + "/" + std::string(name);
+  std::string exact = dir + "/" + detail::hostName(name);
   if (isExecutableFile(exact)) return exact;
   for (const auto& entry : detail::entriesNamedNoCase(dir, name)) {
     if (isExecutableFile(dir + "/" + entry)) return dir + "/" + entry;
@@ -107,8 +107,9 @@ RunResult runProgram(const std::string& path, const std::vector<std::string>& ar
     result.dosError = dos::kNotEnoughMemory;
     return result;
   }
+  // Arguments leave in UTF-8, as the host's programs (and ours) take them.
   std::vector<std::string> argvText = {path};
-  argvText.insert(argvText.end(), arguments.begin(), arguments.end());
+  for (const auto& argument : arguments) argvText.push_back(detail::hostName(argument));
   std::vector<char*> argv;
   for (auto& a : argvText) argv.push_back(a.data());
   argv.push_back(nullptr);

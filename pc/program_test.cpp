@@ -47,6 +47,23 @@ TEST(SharedMachine, ScriptUsedUpInTheChildEndsTheParentToo) {
   EXPECT_TRUE(snaps[1].header.starts_with("=== handover_child"));
 }
 
+// Arguments are UTF-8 between programs and PC characters inside each.
+TEST(ProgramStart, ArgumentsCrossAsUtf8) {
+  ScratchDirectory dir;
+  auto fromHost = runBuiltProgram(kPrograms + "/args_child", {"caf\xc3\xa9", "\xe6\x97\xa5\xff"},
+                                  {{"PC_KEYS", "snap Esc"}, {"PC_SCREEN", dir.file("screen")}}, dir.path());
+  EXPECT_EQ(fromHost.status, 0);
+  auto snaps = readSnapshots(dir.read("screen"), false);
+  ASSERT_FALSE(snaps.empty());
+  EXPECT_EQ(shownLine(snaps[0], 1), "[caf\xc3\xa9]");
+  EXPECT_EQ(shownLine(snaps[0], 2), "[__]");
+
+  pc::testing::ScriptRun run("snap Esc");
+  EXPECT_TRUE(pc::runProgram(kPrograms + "/args_child", {"CAF\x90.TXT"}).started);
+  ASSERT_EQ(run.snapshots().size(), 1u);
+  EXPECT_EQ(shownLine(run.snapshots()[0], 1), "[CAF\xc3\x89.TXT]");
+}
+
 TEST(ProgramStart, ArgumentsReachTheChildAsPlainText) {
   ScratchDirectory dir;
   pc::testing::ScriptRun run("snap Esc snap Esc");
