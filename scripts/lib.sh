@@ -20,9 +20,10 @@ need_packages() {
 }
 
 # What building the programs and the King James text needs; the tests add
-# their libraries, the sanitizer and fuzzer compiler, tmux and the second text.
+# their libraries, the sanitizer and fuzzer compiler, tmux, the second text
+# and man (to check the manual page).
 RUN_PACKAGES=(cmake g++ make bible-kjv)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev tmux sword-text-web libsword-utils)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev tmux sword-text-web libsword-utils man-db)
 
 # build DIR [cmake options...]
 build() {
