@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <random>
 
 #include "host_open.h"
 #include "names.h"
@@ -230,6 +231,23 @@ Error rename(std::string_view from, std::string_view to) {
   struct stat st {};
   if (lstat(target.c_str(), &st) == 0) return kAccessDenied;  // DOS rename never replaces
   return ::rename(hostPath(from).c_str(), target.c_str()) == 0 ? kOk : fromErrno(errno);
+}
+
+File createBeside(std::string_view target, std::string& name) {
+  static std::mt19937 random{std::random_device{}()};
+  constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  constexpr int kTries = 20;
+  std::string directory(target.substr(0, target.find_last_of("\\/") + 1));
+  File file;
+  for (int i = 0; i < kTries; ++i) {
+    name = directory + "~";
+    for (int k = 0; k < 6; ++k) name += kLetters[random() % kLetters.size()];
+    name += ".$$$";
+    file = File::create(name, Create::kExclusive, true);
+    if (file || file.error() != kFileExists) break;
+  }
+  if (!file) name.clear();
+  return file;
 }
 
 Error replace(std::string_view source, std::string_view target) {

@@ -118,6 +118,12 @@ class MappedFile {
   Error error_ = kOk;
 };
 
+// A new file in the directory of target, under a name made at random that
+// nothing else uses ("~" and six letters and digits, ".$$$"), for writing a
+// file's new content before it replaces the old; owner-only (0600) until
+// replace() gives it the old file's mode. name is its DOS name.
+File createBeside(std::string_view target, std::string& name);
+
 bool exists(std::string_view dosName);          // a file or a directory
 bool isDirectory(std::string_view dosName);
 bool isFile(std::string_view dosName);

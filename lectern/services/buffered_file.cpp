@@ -25,6 +25,8 @@ void BufferedFile::flush() {
 
 bool BufferedFile::close() {
   if (!failed_) flush();
+  // On the disk before the file may replace another.
+  if (!failed_ && !file_.commit()) failed_ = true;
   if (!file_.close()) failed_ = true;
   return !failed_;
 }

@@ -41,6 +41,25 @@ bool MayWrite(Viewer& viewer, const std::string& name) {
   return answer == keys::kEnter || answer == 'Y';
 }
 
+// Where the text goes. Over an existing file it is written to a new file
+// beside it that replaces the old one only once it is complete, so a full
+// disk or an Esc leaves the old file whole; where no such file can be made
+// (a directory we may not write in) the old file is written over, as before.
+struct SendTarget {
+  pc::dos::File file;
+  std::string name;       // the file the reader named (through a link, the file it names)
+  std::string temporary;  // empty when written in place
+
+  explicit SendTarget(const std::string& typed) : name(pc::dos::linkTarget(typed)) {
+    if (pc::dos::isFile(name)) file = pc::dos::createBeside(name, temporary);
+    if (!file) file = pc::dos::File::create(typed);
+  }
+  // The text is complete: it takes the place of the old file.
+  bool finish() { return temporary.empty() || pc::dos::replace(temporary, name) == pc::dos::kOk; }
+  // Nothing of a new file's text remains; an old file stays as it was.
+  void discard() { pc::dos::remove(temporary.empty() ? name : temporary); }
+};
+
 }  // namespace
 
 void SendToFile(Viewer& viewer, std::string& fileName) {
@@ -51,17 +70,20 @@ void SendToFile(Viewer& viewer, std::string& fileName) {
   fileName = field.text;
   if (!MayWrite(viewer, fileName)) return;
 
-  pc::dos::File file = pc::dos::File::create(fileName);
-  if (!file) {
+  SendTarget target(fileName);
+  if (!target.file) {
     viewer.pressEscMessage("Cannot create " + fileName);
     return;
   }
-  BufferedFile out(std::move(file));
+  BufferedFile out(std::move(target.file));
   screenkit::PutText(1, viewer.rows(), viewer.state().messageAttribute,
                      " . . . sending text to " + UpperCased(fileName) + " ");
+  // A new file keeps the part written; a file sent over keeps its old text.
   auto writeError = [&] {
     out.close();
-    viewer.pressEscMessage("File write error");
+    if (target.temporary.empty()) return viewer.pressEscMessage("File write error");
+    pc::dos::remove(target.temporary);
+    viewer.pressEscMessage("File write error; the file is as it was");
   };
   for (int i = 0; i < 2; ++i) {
     if (!out.put(kLineEnd)) return writeError();
@@ -75,7 +97,7 @@ void SendToFile(Viewer& viewer, std::string& fileName) {
     }
     if (pc::keyboard().ready() && viewer.readKey().is(keys::kEsc)) {
       out.close();
-      pc::dos::remove(fileName);
+      target.discard();
       viewer.redrawBars();
       viewer.redrawTextArea();
       return;
@@ -83,10 +105,7 @@ void SendToFile(Viewer& viewer, std::string& fileName) {
     if (out.failed()) return writeError();
   }
   // The last buffer goes out at close: a full disk may show itself only here.
-  if (!out.close()) {
-    viewer.pressEscMessage("File write error");
-    return;
-  }
+  if (!out.close() || !target.finish()) return writeError();
   viewer.redrawBars();
 }
 

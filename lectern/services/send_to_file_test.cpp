@@ -1,7 +1,10 @@
 // Sending the manual's text to a file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <optional>
 
 #include "lectern/testing/viewer_run.h"
 #include "pc/dos.h"
@@ -132,6 +135,43 @@ TEST_F(SendToFile, AWriteErrorIsReportedAndTheBarShowsTheNameUpperCased) {
   auto shown = run.screen();
   EXPECT_EQ(shown.text(25, 1, 33), "  File write error.  Press Esc.  ");
   EXPECT_EQ(shown.text(25, 34, 43), "././FULL  ");
+}
+
+TEST_F(SendToFile, AFileSentOverStaysWholeUntilTheNewTextIsComplete) {
+  const std::string old = std::string(3000, 'o');
+  struct Case {
+    const char* keys;  // after the overwrite question's Y
+    std::string shown;
+  };
+  const Case cases[] = {
+      // The file-size limit stands for a full disk: the old file is left.
+      {"", "  File write error; the file is as it was.  Press Esc.  "},
+      // Esc while writing stops; the old file is left too.
+      {"Esc snap", " L: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    dir_.write("out.txt", old);
+    ::chmod(dir_.file("out.txt").c_str(), 0640);
+    ServicesRun run(NumberedLines(400, kHeader), std::string("\"t\" \"w\" \"out.txt\" Enter [\"y\" ") + c.keys + "]");
+    {
+      std::optional<pc::testing::FileSizeLimit> diskFull;
+      if (*c.keys == '\0') diskFull.emplace(2000);
+      EXPECT_TRUE(run.run());
+    }
+    auto shown = run.screen();
+    EXPECT_EQ(shown.text(25, 1, static_cast<int>(c.shown.size())), c.shown);
+    EXPECT_EQ(dir_.read("out.txt"), old);
+    EXPECT_EQ(pc::dos::listDirectory(dir_.path()).size(), 1u);  // no new file left beside it
+  }
+  // A complete send replaces it, keeping its mode.
+  ServicesRun run(NumberedLines(400, kHeader), "\"t\" \"w\" \"out.txt\" Enter \"y\" \"q\"");
+  run.run();
+  EXPECT_EQ(dir_.read("out.txt"), "\r\n\r\n" + Lines(1, 400));
+  EXPECT_EQ(std::filesystem::status(dir_.file("out.txt")).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read);
+  EXPECT_EQ(pc::dos::listDirectory(dir_.path()).size(), 1u);
 }
 
 TEST_F(SendToFile, EscWhileWritingDeletesTheFile) {
