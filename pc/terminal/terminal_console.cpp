@@ -217,7 +217,9 @@ class TerminalConsole : public Console {
   void takeInput(int timeoutMs) {
     // An Esc that has waited its delay is a key of its own, however long the
     // program took to look again: settled before newer bytes can join it.
+    bool hadKeys = !keyboard().empty();
     decodePending();
+    if (!hadKeys && !keyboard().empty()) timeoutMs = 0;  // keys from bytes that were waiting
     bool readMore = !tooSmall_ && pending_.size() < kReadAhead;
     if (!pending_.empty() && readMore && !pasting_) {
       uint64_t waited = preciseMs() - lastByteMs_;

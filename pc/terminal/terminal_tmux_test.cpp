@@ -127,7 +127,92 @@ TEST_P(TerminalInTmux, SmallTerminalShowsANoticeUntilEnlarged) {
   ASSERT_TRUE(t.waitFor("$ "));
 }
 
-TEST_P(TerminalInTmux, MouseReportsMoveAVirtualPointerUntilTheProgramEnds) {
+TEST_P(TerminalInTmux, KeysWaitBehindTheSmallTerminalNotice) {
+  TmuxSession t(GetParam(), 60, 20, dir_.path());
+  start(t, kPrograms + "/key_echo");
+  ASSERT_TRUE(t.waitFor("at least 80 x 25")) << t.screen();
+  t.type("q");
+  t.press("Escape");  // would end the program unseen
+  EXPECT_FALSE(t.waitFor("$ ", std::chrono::milliseconds(300))) << t.screen();
+  EXPECT_TRUE(t.alternateScreen());
+  t.resize(90, 28);
+  // Enlarged, the keys come in the order typed: q is shown, then Esc ends it.
+  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3))) << t.screen();
+  expectSaneTerminal(t);
+}
+
+TEST_P(TerminalInTmux, HangupEndsAProgramBehindTheSmallTerminalNotice) {
+  int pid = -1;
+  {
+    TmuxSession t(GetParam(), 60, 20, dir_.path());
+    start(t, kPrograms + "/key_echo");
+    ASSERT_TRUE(t.waitFor("at least 80 x 25")) << t.screen();
+    t.type("typed behind the notice");
+    pid = t.foregroundProcess();
+    ASSERT_GT(pid, 0);
+  }
+  bool ended = false;
+  for (int i = 0; i < 60 && !ended; ++i) {
+    ended = kill(pid, 0) != 0;
+    usleep(50000);
+  }
+  EXPECT_TRUE(ended);
+}
+
+// A paste longer than the key buffer arrives whole and in order, without a
+// bell: the terminal keeps what the buffer cannot take yet.
+TEST_P(TerminalInTmux, PastedTextArrivesWhole) {
+  TmuxSession t(GetParam(), 90, 28, dir_.path());
+  start(t, kPrograms + "/typed_text " + dir_.file("typed"));
+  ASSERT_TRUE(t.waitFor("TYPE AWAY"));
+  std::string text;
+  for (int line = 1; line <= 40; ++line) {
+    text += "\tline " + std::to_string(line) + " of the pasted text, with [brackets], {braces} and ~tildes~";
+    text += line % 7 == 0 ? "\n\n" : "\n";
+  }
+  t.paste(text);
+  ASSERT_TRUE(t.waitFor("typed " + std::to_string(text.size()), std::chrono::seconds(10))) << t.screen();
+  t.press("F10");
+  ASSERT_TRUE(t.waitFor("$ "));
+  EXPECT_EQ(dir_.read("typed"), text);
+  EXPECT_FALSE(t.bellRang());
+}
+
+TEST_P(TerminalInTmux, MouseReportsEndWithTheChildThatAskedForThem) {
+  if (GetParam() == "linux") GTEST_SKIP() << "the Linux console has no mouse reports";
+  TmuxSession t(GetParam(), 90, 28, dir_.path());
+  start(t, kPrograms + "/handover_parent " + kPrograms + "/mouse_echo");
+  ASSERT_TRUE(t.waitFor("MOUSE ON"));
+  EXPECT_TRUE(t.mouseReporting());
+  t.press("Escape");
+  ASSERT_TRUE(t.waitFor("PARENT AGAIN")) << t.screen();
+  EXPECT_FALSE(t.mouseReporting());
+  // A hangup of the parent leaves no reports on for the shell either.
+  int pid = t.foregroundProcess();
+  ASSERT_GT(pid, 0);
+  kill(pid, SIGHUP);
+  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3))) << t.screen();
+  EXPECT_FALSE(t.mouseReporting());
+  expectSaneTerminal(t);
+}
+
+TEST_P(TerminalInTmux, CtrlZSuspendsAndFgRedraws) {
+  TmuxSession t(GetParam(), 90, 28, dir_.path());
+  start(t, kPrograms + "/args_child SUSPENDED");
+  ASSERT_TRUE(t.waitFor("[SUSPENDED]"));
+  t.press("C-z");
+  ASSERT_TRUE(t.waitFor("Stopped", std::chrono::seconds(3))) << t.screen();
+  EXPECT_TRUE(t.shellTerminalIsSane(dir_.file("stty")));
+  t.type("fg");
+  t.press("Enter");
+  ASSERT_TRUE(t.waitFor("[SUSPENDED]", std::chrono::seconds(3))) << t.screen();
+  EXPECT_TRUE(t.alternateScreen());
+  t.press("Enter");
+  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
+  expectSaneTerminal(t);
+}
+
+TEST_P(TerminalInTmux, MouseReportsPutThePointerUntilTheProgramEnds) {
   TmuxSession t(GetParam(), 90, 28, dir_.path());
   EXPECT_FALSE(t.mouseReporting());
   start(t, kPrograms + "/mouse_echo");
@@ -138,9 +223,9 @@ TEST_P(TerminalInTmux, MouseReportsMoveAVirtualPointerUntilTheProgramEnds) {
   } else {
     ASSERT_TRUE(t.waitFor("MOUSE ON"));
     EXPECT_TRUE(t.mouseReporting());
-    t.type("\x1b[<35;10;5M");  // the pointer moves to 10,5
+    t.type("\x1b[<32;10;5M");  // dragged to 10,5
     EXPECT_TRUE(t.waitFor("pointer 10,5 left 0 right 0")) << t.screen();
-    t.type("\x1b[<0;12;6M\x1b[<0;12;6m");  // 2 right, 1 down, a left click
+    t.type("\x1b[<0;12;6M\x1b[<0;12;6m");  // a left click at 12,6
     EXPECT_TRUE(t.waitFor("pointer 12,6 left 1 right 0")) << t.screen();
     t.type("\x1b[<2;2;1M\x1b[<2;2;1m");
     EXPECT_TRUE(t.waitFor("pointer 2,1 left 1 right 1")) << t.screen();

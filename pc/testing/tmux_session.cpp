@@ -61,6 +61,13 @@ std::string TmuxSession::tmux(const std::vector<std::string>& arguments, bool wa
 
 void TmuxSession::type(const std::string& text) { tmux({"send-keys", "-t", "t", "-l", text}); }
 void TmuxSession::press(const std::string& keyName) { tmux({"send-keys", "-t", "t", keyName}); }
+
+void TmuxSession::paste(const std::string& text) {
+  tmux({"set-buffer", "-b", "pasted", "--", text});
+  tmux({"paste-buffer", "-p", "-d", "-b", "pasted", "-t", "t"});
+}
+
+bool TmuxSession::bellRang() { return tmux({"display-message", "-p", "-t", "t", "#{window_bell_flag}"}) == "1\n"; }
 std::string TmuxSession::screen() { return tmux({"capture-pane", "-t", "t", "-p"}); }
 std::string TmuxSession::screenWithColours() { return tmux({"capture-pane", "-t", "t", "-p", "-e"}); }
 

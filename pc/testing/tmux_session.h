@@ -22,6 +22,10 @@ class TmuxSession {
 
   void type(const std::string& text);     // literal text
   void press(const std::string& keyName);  // a tmux key name: Escape, PgDn, Enter ...
+  // Pastes text as the terminal does (between paste marks when the program
+  // asked for them).
+  void paste(const std::string& text);
+  bool bellRang();  // has the pane rung the bell since the session began?
   std::string screen();                    // the pane as text
   std::string screenWithColours();         // with the terminal's SGR sequences
   // Waits until the pane shows text; false after timeout.
