@@ -4,6 +4,11 @@
 
 namespace verscan {
 
+BookReader::BookReader(ReferenceLine& reference, WordFilter* filter, std::size_t budget)
+    : reference_(reference), filter_(filter), budget_(budget) {
+  if (filter_ != nullptr) pass_.emplace(*filter_, budget);
+}
+
 bool BookReader::Open(std::string_view fileName) {
   file_ = pc::dos::MappedFile::open(fileName);
   if (!file_) return false;
@@ -17,8 +22,9 @@ void BookReader::OpenBytes(std::string_view bytes) {
 }
 
 void BookReader::StartBook(std::string_view bytes) {
-  text_ = BookText(bytes);
+  text_ = BookText(bytes, budget_);
   if (filter_ != nullptr) filter_->Start(bytes);
+  if (pass_) pass_->Start(bytes);
   received_ = 0;
   allPlain_ = true;
 }
@@ -29,23 +35,28 @@ LineKind BookReader::ApplyLine(BookEvents& events) {
     expanded_ = Expand(text);
     text = expanded_.view();
   }
+  const std::size_t lineStart = text_.OffsetOf(line_.text.data());
   LineKind kind = ClassifyLine(text);
   switch (kind) {
     case LineKind::Blank:
       EndVerse(events);
+      PassVerses(lineStart, lineStart + line_.text.size());
       break;
     case LineKind::BookHeading:
       events.OnBookHeading(BookLine(text));
       EndVerse(events);
       reference_.TakeBookTitle(text);
+      PassVerses(text_.Position(), text_.Position());
       break;
     case LineKind::ChapterHeading:
       EndVerse(events);
       reference_.TakeChapterLabel(text);
       events.OnChapterHeading(reference_);
+      PassVerses(text_.Position(), text_.Position());
       break;
     case LineKind::VerseStart:
       EndVerse(events);
+      if (PassVerses(lineStart, lineStart + line_.text.size())) break;
       reference_.TakeVerseNumber(text);
       Append(text);
       break;
@@ -54,6 +65,15 @@ LineKind BookReader::ApplyLine(BookEvents& events) {
       break;
   }
   return kind;
+}
+
+bool BookReader::PassVerses(std::size_t from, std::size_t firstLineEnd) {
+  if (!pass_) return false;
+  const std::size_t to = pass_->Target(from, firstLineEnd);
+  if (to <= from) return false;
+  if (std::optional<std::string_view> start = pass_->LastVerseStart(from, to)) reference_.TakeVerseNumber(*start);
+  text_.MoveTo(to);
+  return true;
 }
 
 void BookReader::Append(std::string_view text) {
@@ -68,6 +88,13 @@ void BookReader::Append(std::string_view text) {
   if (received_ == 0) verseBegin_ = text_.OffsetOf(line_.text.data());
   verseEnd_ = text_.OffsetOf(line_.text.data() + line_.text.size());
   ++received_;
+}
+
+void BookReader::ReadToEnd(BookEvents& events) {
+  for (ReadStep step; (step = ReadLine()) != ReadStep::End;) {
+    if (step == ReadStep::Line) ApplyLine(events);
+  }
+  EndBook(events);
 }
 
 void BookReader::EndBook(BookEvents& events) {

@@ -4,12 +4,14 @@
 // completed verse to the search.
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "book_text.h"
 #include "pc/dos.h"
 #include "reference_line.h"
 #include "verse_buffer.h"
+#include "verse_pass.h"
 #include "word_filter.h"
 
 namespace verscan {
@@ -26,32 +28,45 @@ class BookEvents {
   virtual void OnVerse(const VerseBuffer& verse, const ReferenceLine& reference) = 0;
 };
 
+using ReadStep = TextStep;
+
 class BookReader {
  public:
   // reference lives on from book to book and from search to search. With a
-  // filter, the verses it rules out are not handed on.
-  explicit BookReader(ReferenceLine& reference, WordFilter* filter = nullptr)
-      : reference_(reference), filter_(filter) {}
+  // filter, the verses it rules out are not handed on, and whole stretches
+  // of them are passed over unread. budget: about how many bytes the reader
+  // looks through before it hands back control.
+  explicit BookReader(ReferenceLine& reference, WordFilter* filter = nullptr, std::size_t budget = BookText::kBudget);
 
   // Opens a book file for reading; false when it cannot be opened.
   bool Open(std::string_view fileName);
   // Reads a book from memory (tests, fuzzing); bytes must outlive the book.
   void OpenBytes(std::string_view bytes);
 
-  // Reads the next line; false at the end of the book.
-  bool ReadLine() { return text_.Next(line_); }
-  // Classifies the line read and applies it.
+  // Reads the next line (Line), or looks through a budget of a long one
+  // (Partial: call again); End at the end of the book.
+  ReadStep ReadLine() { return text_.Next(line_); }
+  // Classifies the line read and applies it. Where a verse begins, the
+  // verses from there on that cannot match may be passed over, about a
+  // budget of bytes of them.
   LineKind ApplyLine(BookEvents& events);
   // Ends the pending verse and closes the book.
   void EndBook(BookEvents& events);
+  // Reads and applies every line, without a pause, and ends the book.
+  void ReadToEnd(BookEvents& events);
 
  private:
   void StartBook(std::string_view bytes);
+  // Passes over the verses from the line start from on that cannot match;
+  // false when there are none to pass.
+  bool PassVerses(std::size_t from, std::size_t firstLineEnd);
   void Append(std::string_view text);
   void EndVerse(BookEvents& events);
 
   ReferenceLine& reference_;
   WordFilter* filter_;
+  std::size_t budget_;
+  std::optional<VersePass> pass_;
   // The whole book, mapped: its lines are read where they lie.
   pc::dos::MappedFile file_;
   BookText text_;

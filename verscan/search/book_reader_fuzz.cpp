@@ -1,7 +1,9 @@
 // Any bytes as a book file, searched for words taken from the same bytes:
 // the reader and the verse check must neither crash nor hang, the fast
 // check must agree with the step-by-step model, and the word filter must
-// keep every verse that matches.
+// keep every verse that matches: passing over the verses it rules out, in
+// looks of any budget, shows the same headings and leaves the same
+// reference as reading every line.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,8 +23,8 @@ using Words = std::array<verscan::SearchWord, 3>;
 class CheckEveryVerse : public verscan::BookEvents {
  public:
   CheckEveryVerse(const Words& words, verscan::SearchMode mode) : words_(words), mode_(mode), check_(words, mode) {}
-  void OnBookHeading(const verscan::BookLine&) override {}
-  void OnChapterHeading(const verscan::ReferenceLine&) override {}
+  void OnBookHeading(const verscan::BookLine& heading) override { matched.push_back(heading.str()); }
+  void OnChapterHeading(const verscan::ReferenceLine& reference) override { matched.push_back(reference.Line().str()); }
   void OnVerse(const verscan::VerseBuffer& verse, const verscan::ReferenceLine& reference) override {
     bool matches = check_.Matches(verse);
     if (matches != verscan::testing::ModelMatches(words_, mode_, verse.Text(), verse.ScanLimit())) __builtin_trap();
@@ -37,13 +39,13 @@ class CheckEveryVerse : public verscan::BookEvents {
 };
 
 std::vector<std::string> Matched(const Words& words, verscan::SearchMode mode, std::string_view bytes,
-                                 verscan::WordFilter* filter) {
+                                 verscan::WordFilter* filter, std::size_t budget) {
   CheckEveryVerse events(words, mode);
   verscan::ReferenceLine reference;
-  verscan::BookReader reader(reference, filter);
+  verscan::BookReader reader(reference, filter, budget);
   reader.OpenBytes(bytes);
-  while (reader.ReadLine()) reader.ApplyLine(events);
-  reader.EndBook(events);
+  reader.ReadToEnd(events);
+  events.matched.push_back(reference.Line().str());
   return events.matched;
 }
 
@@ -57,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   verscan::SearchMode mode = size > 60 && (data[60] & 1) ? verscan::SearchMode::Or : verscan::SearchMode::And;
   bytes.remove_prefix(std::min<std::size_t>(bytes.size(), 61));
 
+  // The budget from the mode byte too: 128 to 1,144 bytes.
+  const std::size_t budget = 128 + (size > 60 ? data[60] >> 1 : 0) * 8;
   verscan::WordFilter filter(words, mode);
-  if (Matched(words, mode, bytes, &filter) != Matched(words, mode, bytes, nullptr)) __builtin_trap();
+  if (Matched(words, mode, bytes, &filter, budget) != Matched(words, mode, bytes, nullptr, budget)) __builtin_trap();
   return 0;
 }

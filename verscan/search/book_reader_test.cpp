@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
+
+#include "word_filter.h"
 
 namespace verscan {
 namespace {
@@ -37,8 +40,7 @@ std::string Reference(std::string_view title, std::string_view chapter, std::str
 
 void ReadAll(BookReader& reader, std::string_view bytes, Recorder& recorder) {
   reader.OpenBytes(bytes);
-  while (reader.ReadLine()) reader.ApplyLine(recorder);
-  reader.EndBook(recorder);
+  reader.ReadToEnd(recorder);
 }
 
 const char kBook[] =
@@ -127,6 +129,30 @@ TEST(BookReader, HeadingsAreNeverVerseText) {
   ASSERT_EQ(recorder.verses.size(), 3u);
   EXPECT_EQ(recorder.verses[1].lines, std::vector<std::string>{"more"});
   EXPECT_EQ(recorder.verses[2].lines, std::vector<std::string>{"last"});
+}
+
+// The search looks at the keyboard each time the reader hands back
+// control: a book it passes over whole, or one endless line, must not keep
+// it away for more than about a budget of bytes at a time.
+TEST(BookReader, HandsBackControlAboutEveryBudget) {
+  std::string verses = "BOOK             A BOOK\r\n";
+  while (verses.size() < (1u << 20)) verses += "    1 And it came to pass in those days, that nothing was found.\r\n";
+  std::string endlessLine(1u << 20, '\0');
+  const std::array<SearchWord, 3> words = {SearchWord("KING"), SearchWord(""), SearchWord("")};
+  const std::size_t budget = 4096;
+  for (std::string* book : {&verses, &endlessLine}) {
+    WordFilter filter(words, SearchMode::And);
+    ReferenceLine reference;
+    BookReader reader(reference, &filter, budget);
+    Recorder recorder;
+    reader.OpenBytes(*book);
+    std::size_t steps = 0;
+    for (ReadStep step; (step = reader.ReadLine()) != ReadStep::End; ++steps) {
+      if (step == ReadStep::Line) reader.ApplyLine(recorder);
+    }
+    EXPECT_GE(steps, book->size() / (2 * budget));
+    EXPECT_LT(steps, book->size() / 256);  // yet the verses are passed over, not read line by line
+  }
 }
 
 TEST(BookReader, MissingFileDoesNotOpen) {

@@ -23,17 +23,34 @@ struct RawLine {
   bool plain = true;
 };
 
+enum class TextStep {
+  Line,     // a line was read
+  Partial,  // a budget of bytes of a long line was looked through; the next call goes on
+  End,      // the text has ended
+};
+
 class BookText {
  public:
-  explicit BookText(std::string_view bytes = {}) : bytes_(bytes) {}
+  // A line is looked through at most budget bytes a call, so that a book of
+  // one endless line still hands back control now and then.
+  static constexpr std::size_t kBudget = 64 * 1024;
 
-  // The next line; false when the text has ended.
-  bool Next(RawLine& line);
+  explicit BookText(std::string_view bytes = {}, std::size_t budget = kBudget) : bytes_(bytes), budget_(budget) {}
+
+  TextStep Next(RawLine& line);
   std::size_t OffsetOf(const char* p) const { return static_cast<std::size_t>(p - bytes_.data()); }
+  // Where the next line begins; the reader may move it on to another line
+  // start, past lines it has no use for.
+  std::size_t Position() const { return position_; }
+  void MoveTo(std::size_t lineStart) { position_ = scanned_ = lineStart; }
+  std::string_view Bytes() const { return bytes_; }
 
  private:
   std::string_view bytes_;
+  std::size_t budget_;
   std::size_t position_ = 0;
+  std::size_t scanned_ = 0;  // how far the line at position_ has been looked through
+  bool tab_ = false;         // and whether a tab was met there
   bool ended_ = false;
 };
 
@@ -48,56 +65,64 @@ constexpr char kLineFeed = '\n';
 constexpr char kTab = '\t';
 constexpr char kEndOfText = 0x1A;  // Ctrl-Z
 
-inline bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20; }
+inline bool IsLineMark(char c) { return c == kCarriageReturn || c == kLineFeed || c == kTab || c == kEndOfText; }
 
-// The first control character in [p, end), or end. Most lines hold none
-// but their CR LF, so whole blocks are passed at once. A line of a book
-// ends within 128 bytes: looking at all of them at once spares the guess
-// whether it ends within the first 64, which is wrong for every other line.
-inline const char* FindControl(const char* p, const char* end) {
+inline uint64_t LineMarks64(const char* p) {
+  uint64_t controls = byte_marks::Marks64(p, byte_marks::Controls);
+  // Other control characters are rare but may fill a file (all NULs).
+  if (controls == 0) return 0;
+  return controls & (byte_marks::Marks64(p, byte_marks::LineEnds) | byte_marks::Marks64(p, byte_marks::TabsAndTextEnds));
+}
+
+// The first CR, LF, tab or Ctrl-Z in [p, end), or end. Most lines hold no
+// control character but their CR LF, so whole blocks are passed at once. A
+// line of a book ends within 128 bytes: looking at all of them at once
+// spares the guess whether it ends within the first 64, which is wrong for
+// every other line.
+inline const char* FindLineMark(const char* p, const char* end) {
   if (end - p >= 128) {
-    uint64_t low = byte_marks::Marks64(p, byte_marks::Controls);
-    uint64_t high = byte_marks::Marks64(p + 64, byte_marks::Controls);
+    uint64_t low = LineMarks64(p);
+    uint64_t high = LineMarks64(p + 64);
     if ((low | high) != 0) return p + (low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(high));
     p += 128;
   }
   for (; end - p >= 64; p += 64) {
-    if (uint64_t marks = byte_marks::Marks64(p, byte_marks::Controls)) return p + std::countr_zero(marks);
+    if (uint64_t marks = LineMarks64(p)) return p + std::countr_zero(marks);
   }
-  for (; static_cast<std::size_t>(end - p) >= byte_marks::kBlock; p += byte_marks::kBlock) {
-    if (uint32_t marks = byte_marks::Controls(p)) return p + std::countr_zero(marks);
-  }
-  while (p < end && !IsControl(*p)) ++p;
+  while (p < end && !IsLineMark(*p)) ++p;
   return p;
 }
 
 }  // namespace book_text_detail
 
-// Inline: it runs for every line of every book.
-inline bool BookText::Next(RawLine& line) {
+// Inline: it runs for every line the search reads.
+inline TextStep BookText::Next(RawLine& line) {
   using namespace book_text_detail;
-  if (ended_ || position_ >= bytes_.size()) return false;
+  if (ended_ || position_ >= bytes_.size()) return TextStep::End;
   const char* const begin = bytes_.data() + position_;
   const char* const end = bytes_.data() + bytes_.size();
-  const char* p = begin;
-  bool tab = false;
-  for (p = FindControl(p, end); p < end; p = FindControl(p + 1, end)) {
-    if (*p == kLineFeed || *p == kCarriageReturn || *p == kEndOfText) break;
-    tab = tab || *p == kTab;
+  const char* const stop = bytes_.size() - scanned_ > budget_ ? bytes_.data() + scanned_ + budget_ : end;
+  const char* p = FindLineMark(bytes_.data() + scanned_, stop);
+  for (; p < stop && *p == kTab; p = FindLineMark(p + 1, stop)) tab_ = true;
+  if (p == stop && stop != end) {
+    scanned_ = OffsetOf(stop);
+    return TextStep::Partial;
   }
   line.text = std::string_view(begin, static_cast<std::size_t>(p - begin));
-  line.plain = !tab && line.text.size() < kBookLineWidth;
+  line.plain = !tab_ && line.text.size() < kBookLineWidth;
+  tab_ = false;
   if (p == end) {
     position_ = bytes_.size();
   } else if (*p == kEndOfText) {
     ended_ = true;
-    return p > begin;  // a Ctrl-Z alone on a line makes no line
+    if (p == begin) return TextStep::End;  // a Ctrl-Z alone on a line makes no line
   } else {
     ++p;
     if (p[-1] == kCarriageReturn && p < end && *p == kLineFeed) ++p;
     position_ = OffsetOf(p);
   }
-  return true;
+  scanned_ = position_;
+  return TextStep::Line;
 }
 
 }  // namespace verscan

@@ -8,12 +8,14 @@
 namespace verscan {
 namespace {
 
-// The records the search keeps of each line.
-std::vector<std::string> LinesOf(std::string_view bytes) {
-  BookText text(bytes);
+// The records the search keeps of each line, read with a budget.
+std::vector<std::string> LinesOf(std::string_view bytes, std::size_t budget = BookText::kBudget) {
+  BookText text(bytes, budget);
   std::vector<std::string> out;
   RawLine line;
-  while (text.Next(line)) out.emplace_back((line.plain ? BookLine(line.text) : Expand(line.text)).trimmed());
+  for (TextStep step; (step = text.Next(line)) != TextStep::End;) {
+    if (step == TextStep::Line) out.emplace_back((line.plain ? BookLine(line.text) : Expand(line.text)).trimmed());
+  }
   return out;
 }
 
@@ -44,7 +46,12 @@ const Case kCases[] = {
 
 class BookTextCase : public testing::TestWithParam<Case> {};
 
-TEST_P(BookTextCase, Splits) { EXPECT_EQ(LinesOf(GetParam().bytes), GetParam().lines); }
+// A line looked through a few bytes at a time is the same line.
+TEST_P(BookTextCase, Splits) {
+  for (std::size_t budget : {BookText::kBudget, std::size_t{1}, std::size_t{7}}) {
+    EXPECT_EQ(LinesOf(GetParam().bytes, budget), GetParam().lines) << "budget " << budget;
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, BookTextCase, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -55,8 +62,23 @@ TEST(BookText, PlainLinesAreShortAndWithoutTabs) {
   BookText text(bytes);
   RawLine line;
   std::vector<bool> plain;
-  while (text.Next(line)) plain.push_back(line.plain);
+  while (text.Next(line) == TextStep::Line) plain.push_back(line.plain);
   EXPECT_EQ(plain, (std::vector<bool>{true, false, false}));
+}
+
+// A book that is one endless line of NULs hands back control after every
+// budget of bytes, so that a key can pause the search inside it.
+TEST(BookText, EndlessLineIsLookedThroughABudgetAtATime) {
+  const std::string bytes(1 << 20, '\0');
+  BookText text(bytes, 4096);
+  RawLine line;
+  int partials = 0;
+  TextStep step;
+  while ((step = text.Next(line)) == TextStep::Partial) ++partials;
+  EXPECT_EQ(step, TextStep::Line);
+  EXPECT_EQ(partials, (1 << 20) / 4096 - 1);
+  EXPECT_EQ(line.text.size(), bytes.size());
+  EXPECT_EQ(text.Next(line), TextStep::End);
 }
 
 }  // namespace

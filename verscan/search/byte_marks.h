@@ -124,12 +124,39 @@ inline void CopyPadded80(char* out, const char* p, std::size_t length) {
 
 #endif
 
+// Line ends: CR and LF.
+inline uint32_t LineEnds(const char* p) { return Equal(p, '\r') | Equal(p, '\n'); }
+// The other bytes that change how a line is read: a tab, and the Ctrl-Z
+// that ends the text.
+inline uint32_t TabsAndTextEnds(const char* p) { return Equal(p, '\t') | Equal(p, 0x1A); }
+
 // The marks of 64 bytes from p, block by block: bit i for p[i]. One test of
 // the whole then stands for several tests of blocks.
 template <typename BlockMarks>
 inline uint64_t Marks64(const char* p, BlockMarks blockMarks) {
   uint64_t marks = 0;
+#pragma GCC unroll 8
   for (std::size_t i = 0; i < 64; i += kBlock) marks |= static_cast<uint64_t>(blockMarks(p + i)) << i;
+  return marks;
+}
+
+// What the lines of 64 bytes from p are made of, in one look: control
+// characters, line ends (CR and LF), and the two bytes a heading can
+// begin with ('.' and 'B').
+struct LineMarks {
+  uint64_t controls = 0;
+  uint64_t ends = 0;
+  uint64_t headingStarts = 0;
+};
+
+inline LineMarks LineMarks64(const char* p) {
+  LineMarks marks;
+#pragma GCC unroll 8
+  for (std::size_t i = 0; i < 64; i += kBlock) {
+    marks.controls |= static_cast<uint64_t>(Controls(p + i)) << i;
+    marks.ends |= static_cast<uint64_t>(LineEnds(p + i)) << i;
+    marks.headingStarts |= static_cast<uint64_t>(Equal(p + i, '.') | Equal(p + i, 'B')) << i;
+  }
   return marks;
 }
 

@@ -96,11 +96,12 @@ class SearchRun : public BookEvents {
   // False when the run stops inside the book: F10 at a pause, or a write
   // to the result file failed (no use reading on).
   bool ReadBook() {
-    while (reader_.ReadLine()) {
+    for (ReadStep step; (step = reader_.ReadLine()) != ReadStep::End;) {
       if (KeyWaiting() && !Pause()) {
         reader_.EndBook(*this);
         return false;
       }
+      if (step == ReadStep::Partial) continue;
       reader_.ApplyLine(*this);
       if (file_.Failed()) {
         reader_.EndBook(*this);

@@ -53,17 +53,31 @@ void WordFilter::Start(std::string_view book) {
   for (Group& group : groups_) group.known = false;
 }
 
-bool WordFilter::MayMatch(std::size_t begin, std::size_t end) {
-  if (always_) return true;
-  if (never_) return false;
+std::size_t WordFilter::NextPlace(std::size_t from, std::size_t limit) {
+  if (always_) return from;
+  if (never_) return limit;
+  std::size_t last = from;
   for (Group& group : groups_) {
-    if (!group.known || group.place < begin) {
-      group.place = FindPlace(group, begin);
-      group.known = true;
-    }
-    if (group.place >= end) return false;
+    std::size_t place = PlaceOf(group, from, limit);
+    if (place >= limit) return limit;
+    last = std::max(last, place);
   }
-  return true;
+  return last;
+}
+
+std::size_t WordFilter::PlaceOf(Group& group, std::size_t from, std::size_t limit) const {
+  std::size_t start = from;
+  if (group.known && from >= group.from) {
+    const bool found = group.place < group.reach;
+    if (found && group.place >= from) return group.place;
+    if (!found && limit <= group.reach) return group.reach;
+    if (!found) start = std::max(from, group.reach);  // none before reach
+  }
+  group.from = from;
+  group.place = FindPlace(group, start, limit);
+  group.reach = limit;
+  group.known = true;
+  return group.place;
 }
 
 bool WordFilter::OccursAt(const std::string& word, std::size_t at) const {
@@ -75,10 +89,9 @@ bool WordFilter::OccursAt(const std::string& word, std::size_t at) const {
   return at + word.size() == book_.size() || !IsLetter(book_[at + word.size()]);
 }
 
-// The first place from from on where a word of the group occurs, or the
-// end of the book. Blocks are marked where a word's first two letters
-// stand after a non-letter; only those places are looked at closely.
-std::size_t WordFilter::FindPlace(const Group& group, std::size_t from) const {
+// Blocks are marked where a word's first two letters stand after a
+// non-letter; only those places are looked at closely.
+std::size_t WordFilter::FindPlace(const Group& group, std::size_t from, std::size_t limit) const {
   auto occursAt = [&](std::size_t at) {
     for (const std::string& word : group.words) {
       if (OccursAt(word, at)) return true;
@@ -86,8 +99,9 @@ std::size_t WordFilter::FindPlace(const Group& group, std::size_t from) const {
     return false;
   };
   const std::size_t size = book_.size();
+  limit = std::min(limit, size);
   std::size_t at = from;
-  if (at == 0 && size > 0) {
+  if (at == 0 && limit > 0) {
     if (occursAt(0)) return 0;
     at = 1;
   }
@@ -117,26 +131,27 @@ std::size_t WordFilter::FindPlace(const Group& group, std::size_t from) const {
   auto firstPlace = [&](std::size_t base, uint64_t marks) {
     for (; marks != 0; marks &= marks - 1) {
       std::size_t place = base + static_cast<std::size_t>(std::countr_zero(marks));
+      if (place >= limit) break;
       if (occursAt(place)) return place;
     }
-    return size;
+    return limit;
   };
-  for (; at + 64 + 1 <= size; at += 64) {
+  for (; at < limit && at + 64 + 1 <= size; at += 64) {
     uint64_t marks = byte_marks::Marks64(data + at, blockMarks);
     if (marks == 0) continue;
     marks &= ~byte_marks::Marks64(data + at - 1, byte_marks::Letters);
-    if (std::size_t place = firstPlace(at, marks); place < size) return place;
+    if (std::size_t place = firstPlace(at, marks); place < limit) return place;
   }
-  for (; at + byte_marks::kBlock + 1 <= size; at += byte_marks::kBlock) {
+  for (; at < limit && at + byte_marks::kBlock + 1 <= size; at += byte_marks::kBlock) {
     uint32_t marks = blockMarks(data + at);
     if (marks == 0) continue;
     marks &= ~byte_marks::Letters(data + at - 1);
-    if (std::size_t place = firstPlace(at, marks); place < size) return place;
+    if (std::size_t place = firstPlace(at, marks); place < limit) return place;
   }
-  for (; at < size; ++at) {
+  for (; at < limit; ++at) {
     if (occursAt(at)) return at;
   }
-  return size;
+  return limit;
 }
 
 }  // namespace verscan

@@ -27,19 +27,28 @@ class WordFilter {
   // The book the verses asked about next come from.
   void Start(std::string_view book);
   // Could the verse in bytes [begin, end) of the book match? Verses are
-  // asked about in the order of the book.
-  bool MayMatch(std::size_t begin, std::size_t end);
+  // best asked about in the order of the book.
+  bool MayMatch(std::size_t begin, std::size_t end) { return NextPlace(begin, end) < end; }
+  // The first place from from on where the words could make a verse
+  // match: in AND mode where the last of them turns up, in OR mode where
+  // the first does; limit or more when that is not before limit. No verse
+  // from from on that ends at or before the place can match.
+  std::size_t NextPlace(std::size_t from, std::size_t limit);
 
  private:
-  // Words of which one must occur, and the first place one does, from
-  // where the last search began.
+  // Words of which one must occur, and the first place one does in
+  // [from, reach): place is reach when there is none.
   struct Group {
     std::vector<std::string> words;  // the letters, lower case
+    std::size_t from = 0;
     std::size_t place = 0;
+    std::size_t reach = 0;
     bool known = false;
   };
 
-  std::size_t FindPlace(const Group& group, std::size_t from) const;
+  std::size_t PlaceOf(Group& group, std::size_t from, std::size_t limit) const;
+  // The first place in [from, limit), or limit.
+  std::size_t FindPlace(const Group& group, std::size_t from, std::size_t limit) const;
   bool OccursAt(const std::string& word, std::size_t at) const;
 
   bool always_ = false;  // words the filter cannot judge

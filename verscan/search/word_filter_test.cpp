@@ -14,12 +14,15 @@ namespace {
 
 using Words = std::array<SearchWord, 3>;
 
-// The matching verses of a book, each as its reference and its slots.
+// What the search sees of a book: the headings, the matching verses, each
+// as its reference and its slots, and the reference it leaves.
 class Matches : public BookEvents {
  public:
   Matches(const Words& words, SearchMode mode) : words_(words), mode_(mode), check_(words, mode) {}
-  void OnBookHeading(const BookLine&) override {}
-  void OnChapterHeading(const ReferenceLine&) override {}
+  void OnBookHeading(const BookLine& heading) override { verses.push_back("book " + heading.str()); }
+  void OnChapterHeading(const ReferenceLine& reference) override {
+    verses.push_back("chapter " + reference.Line().str());
+  }
   void OnVerse(const VerseBuffer& verse, const ReferenceLine& reference) override {
     bool matches = check_.Matches(verse);
     EXPECT_EQ(matches, testing::ModelMatches(words_, mode_, verse.Text(), verse.ScanLimit())) << verse.Text();
@@ -36,20 +39,27 @@ class Matches : public BookEvents {
   VerseCheck check_;
 };
 
-std::vector<std::string> MatchingVerses(const Words& words, SearchMode mode, std::string_view book, bool filtered) {
+// Unfiltered, every line is read; filtered, the verses ruled out are passed
+// over, budget bytes a look.
+std::vector<std::string> MatchingVerses(const Words& words, SearchMode mode, std::string_view book, bool filtered,
+                                        std::size_t budget = BookText::kBudget) {
   WordFilter filter(words, mode);
   ReferenceLine reference;
-  BookReader reader(reference, filtered ? &filter : nullptr);
+  BookReader reader(reference, filtered ? &filter : nullptr, budget);
   Matches matches(words, mode);
   reader.OpenBytes(book);
-  while (reader.ReadLine()) reader.ApplyLine(matches);
-  reader.EndBook(matches);
+  reader.ReadToEnd(matches);
+  matches.verses.push_back("left " + reference.Line().str());
   return matches.verses;
 }
 
 void ExpectFilterKeepsEveryMatch(const Words& words, SearchMode mode, std::string_view book) {
-  EXPECT_EQ(MatchingVerses(words, mode, book, true), MatchingVerses(words, mode, book, false))
-      << "words " << words[0].str() << '/' << words[1].str() << '/' << words[2].str() << " book \"" << book << '"';
+  const std::vector<std::string> everyLine = MatchingVerses(words, mode, book, false);
+  for (std::size_t budget : {BookText::kBudget, std::size_t{128}, std::size_t{300}}) {
+    EXPECT_EQ(MatchingVerses(words, mode, book, true, budget), everyLine)
+        << "words " << words[0].str() << '/' << words[1].str() << '/' << words[2].str() << " budget " << budget
+        << " book \"" << book << '"';
+  }
 }
 
 const std::array<SearchMode, 2> kModes = {SearchMode::And, SearchMode::Or};
@@ -63,13 +73,15 @@ TEST(WordFilter, WordJoinedAcrossAFullLineIsFound) {
     ExpectFilterKeepsEveryMatch({SearchWord("KING"), SearchWord("LORD"), SearchWord("")}, mode, book);
   }
   EXPECT_EQ(MatchingVerses({SearchWord("KING"), SearchWord("LORD"), SearchWord("")}, SearchMode::And, book, true).size(),
-            2u);
+            3u);  // and the reference left
 }
 
 // Random books from a small alphabet, with every kind of line and line
 // end, so that words, near-words, full and overlong lines, tabs and verses
 // of many lines meet often: the filter must never drop a verse that
-// matches.
+// matches, and passing over verses must show the same headings and leave
+// the same reference. Some books are long with few headings and words, so
+// that long stretches are passed over.
 TEST(WordFilter, KeepsEveryMatchOfRandomBooks) {
   std::mt19937 random(22);
   const std::string alphabet = "   kKiInNgGlLoOrRdD,.'\"-1";
@@ -84,27 +96,37 @@ TEST(WordFilter, KeepsEveryMatchOfRandomBooks) {
       {SearchWord("ING"), SearchWord("DOR"), SearchWord("GLORD")},
       {SearchWord("kING"), SearchWord("LORD"), SearchWord("")},
   };
+  const std::vector<std::string> shortLines = {"BOOK", "....", "  ", " ", "B", ".", "     "};
   for (int round = 0; round < 400; ++round) {
+    const bool sparse = round % 4 == 3;
+    const unsigned headings = sparse ? 200 : 8;
+    const unsigned words = sparse ? 300 : 5;
     std::string book;
-    for (int lines = 1 + static_cast<int>(random() % 60); lines > 0; --lines) {
+    for (int lines = 1 + static_cast<int>(random() % (sparse ? 600 : 60)); lines > 0; --lines) {
       std::string line;
-      switch (random() % 8) {
-        case 0: line = ""; break;
-        case 1: line = ".....CHAPTER " + std::to_string(random() % 9); break;
-        case 2: line = "BOOK             TITLE"; break;
-        default: line = random() % 2 ? "  " + std::to_string(random() % 200) + " " : ""; break;
+      unsigned kind = random() % headings;
+      if (kind == 0) {
+        line = ".....CHAPTER " + std::to_string(random() % 9);
+      } else if (kind == 1) {
+        line = "BOOK             TITLE";
+      } else if (kind == 2) {
+        line = shortLines[random() % shortLines.size()];
+      } else if (random() % 8 == 0) {
+        line = "";
+      } else {
+        line = random() % 2 ? "  " + std::to_string(random() % 200) + " " : "";
       }
-      std::size_t length = random() % 4 == 0 ? 76 + random() % 8 : random() % 70;
+      std::size_t length = random() % (sparse ? 40 : 4) == 0 ? 76 + random() % 8 : random() % 70;
       while (line.size() < length) {
-        if (random() % 5 == 0) {
+        if (random() % words == 0) {
           line += pieces[random() % pieces.size()];
-        } else if (random() % 40 == 0) {
+        } else if (random() % (sparse ? 2000 : 40) == 0) {
           line += '\t';
         } else {
           line += alphabet[random() % alphabet.size()];
         }
       }
-      book += line + (random() % 50 == 0 ? std::string(1, '\0') : "") + lineEnds[random() % lineEnds.size()];
+      book += line + (random() % (sparse ? 500 : 50) == 0 ? std::string(1, '\0') : "") + lineEnds[random() % lineEnds.size()];
     }
     if (random() % 10 == 0) book += "\x1A" "KING LORD\r\n";
     for (const Words& words : searches) {

@@ -5,7 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "pc/testing/script_run.h"
 #include "verscan/books/book_list.h"
@@ -58,14 +61,42 @@ void BM_ReadAndCheckOldTestament(benchmark::State& state) {
     CountMatches events(check);
     for (int n = 1; n <= BookTable::kLastOldTestamentBook; ++n) {
       reader.Open(PackageBook(n));
-      while (reader.ReadLine()) reader.ApplyLine(events);
-      reader.EndBook(events);
+      reader.ReadToEnd(events);
     }
     matches = events.matches;
   }
   state.counters["matches"] = static_cast<double>(matches);
 }
 BENCHMARK(BM_ReadAndCheckOldTestament)->Unit(benchmark::kMillisecond);
+
+// The same with the books already in memory: the reading and the check
+// alone, without opening and mapping the files.
+void BM_ReadAndCheckOldTestamentInMemory(benchmark::State& state) {
+  if (!HaveOldTestament()) {
+    state.SkipWithError("the book files are not in the package directory");
+    return;
+  }
+  std::vector<std::string> books;
+  for (int n = 1; n <= BookTable::kLastOldTestamentBook; ++n) {
+    std::ifstream in(PackageBook(n), std::ios::binary);
+    books.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  VerseCheck check(kKingLord, SearchMode::And);
+  WordFilter filter(kKingLord, SearchMode::And);
+  ReferenceLine reference;
+  BookReader reader(reference, &filter);
+  long matches = 0;
+  for (auto _ : state) {
+    CountMatches events(check);
+    for (const std::string& book : books) {
+      reader.OpenBytes(book);
+      reader.ReadToEnd(events);
+    }
+    matches = events.matches;
+  }
+  state.counters["matches"] = static_cast<double>(matches);
+}
+BENCHMARK(BM_ReadAndCheckOldTestamentInMemory)->Unit(benchmark::kMillisecond);
 
 // RunSearch reads the books by their plain names, so it runs in the package
 // directory; the result file goes there too and is removed after each run.

@@ -1,0 +1,90 @@
+#include "verse_pass.h"
+
+#include <bit>
+
+#include "book_line.h"
+#include "byte_marks.h"
+
+namespace verscan {
+namespace {
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+void VersePass::Start(std::string_view book) {
+  book_ = book;
+  stops_.Start(book);
+}
+
+// Every line walked over here lies before the next stop, so it is short,
+// without tabs, and ends at a CR or LF (or the end of the book).
+std::size_t VersePass::Target(std::size_t from, std::size_t firstLineEnd) {
+  const LineStops::Stop stop = stops_.Next(from);
+  const std::size_t place = filter_.NextPlace(from, stop.line);
+  if (place < stop.line) {
+    if (place < firstLineEnd) return from;
+    return LastBoundary(from, LineStartOf(place, from), true);
+  }
+  switch (stop.kind) {
+    case LineStops::Kind::Heading:
+      return stop.line;
+    case LineStops::Kind::End:
+      return book_.size();
+    case LineStops::Kind::Unplain:
+    case LineStops::Kind::Window:
+      break;
+  }
+  return LastBoundary(from, stop.line, false);
+}
+
+std::optional<std::string_view> VersePass::LastVerseStart(std::size_t from, std::size_t to) const {
+  for (std::size_t line = to; line > from;) {
+    line = PreviousLineStart(line, from);
+    std::string_view text = LineAt(line);
+    if (ClassifyLine(text) == LineKind::VerseStart) return text;
+  }
+  return std::nullopt;
+}
+
+std::size_t VersePass::LastBoundary(std::size_t from, std::size_t line, bool inclusive) const {
+  if (inclusive && line > from && ClassifyLine(LineAt(line)) != LineKind::Continuation) return line;
+  while (line > from) {
+    line = PreviousLineStart(line, from);
+    if (line > from && ClassifyLine(LineAt(line)) != LineKind::Continuation) return line;
+  }
+  return from;
+}
+
+// Lines are looked through a block at a time: most are 40 to 80 bytes.
+std::size_t VersePass::LineStartOf(std::size_t at, std::size_t floor) const {
+  using byte_marks::kBlock;
+  for (; at - floor >= kBlock; at -= kBlock) {
+    if (uint32_t ends = byte_marks::LineEnds(book_.data() + at - kBlock)) {
+      return at - kBlock + 32 - static_cast<std::size_t>(std::countl_zero(ends));
+    }
+  }
+  while (at > floor && !IsLineEnd(book_[at - 1])) --at;
+  return at;
+}
+
+// line > floor; a CR LF before it is one line end.
+std::size_t VersePass::PreviousLineStart(std::size_t line, std::size_t floor) const {
+  std::size_t end = line - 1;
+  if (book_[end] == '\n' && end > floor && book_[end - 1] == '\r') --end;
+  return LineStartOf(end, floor);
+}
+
+std::string_view VersePass::LineAt(std::size_t line) const {
+  using byte_marks::kBlock;
+  std::size_t end = line;
+  for (; book_.size() - end >= kBlock; end += kBlock) {
+    if (uint32_t ends = byte_marks::LineEnds(book_.data() + end)) {
+      return book_.substr(line, end + static_cast<std::size_t>(std::countr_zero(ends)) - line);
+    }
+  }
+  while (end < book_.size() && !IsLineEnd(book_[end])) ++end;
+  return book_.substr(line, end - line);
+}
+
+}  // namespace verscan

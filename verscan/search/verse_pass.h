@@ -1,0 +1,43 @@
+#pragma once
+// Passing over verses that cannot match. Where a verse begins, the reader
+// asks how far it may go on without reading line by line: over whole
+// verses the word filter rules out, up to the next heading (which must be
+// shown) and the next line that is not its own record. Each answer looks at
+// about a window of bytes, so the search gets back to the keyboard often.
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "line_stops.h"
+#include "word_filter.h"
+
+namespace verscan {
+
+class VersePass {
+ public:
+  VersePass(WordFilter& filter, std::size_t window) : filter_(filter), stops_(window) {}
+
+  void Start(std::string_view book);
+  // The line start to go on from, or from itself. A verse begins at the
+  // line start from; its first line ends at firstLineEnd, when known
+  // (from otherwise).
+  std::size_t Target(std::size_t from, std::size_t firstLineEnd);
+  // The last verse start line in [from, to), whose number the reference
+  // takes when the lines are passed over.
+  std::optional<std::string_view> LastVerseStart(std::size_t from, std::size_t to) const;
+
+ private:
+  // The last line start at or before (inclusive) or before line that
+  // begins a verse, if it lies after from; from otherwise.
+  std::size_t LastBoundary(std::size_t from, std::size_t line, bool inclusive) const;
+  std::size_t LineStartOf(std::size_t at, std::size_t floor) const;
+  std::size_t PreviousLineStart(std::size_t line, std::size_t floor) const;
+  std::string_view LineAt(std::size_t line) const;
+
+  WordFilter& filter_;
+  LineStops stops_;
+  std::string_view book_;
+};
+
+}  // namespace verscan
