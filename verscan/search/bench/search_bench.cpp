@@ -47,11 +47,10 @@ class CountMatches : public BookEvents {
 
 const std::array<SearchWord, 3> kKingLord = {SearchWord("KING"), SearchWord("LORD"), SearchWord("")};
 
-void BM_ReadAndCheckOldTestament(benchmark::State& state) {
-  if (!HaveOldTestament()) {
-    state.SkipWithError("the book files are not in the package directory");
-    return;
-  }
+// The reader and the verse check over the Old Testament, each book opened
+// by openBook(reader, number).
+template <typename OpenBook>
+void ReadAndCheck(benchmark::State& state, OpenBook openBook) {
   VerseCheck check(kKingLord, SearchMode::And);
   WordFilter filter(kKingLord, SearchMode::And);
   ReferenceLine reference;
@@ -60,51 +59,43 @@ void BM_ReadAndCheckOldTestament(benchmark::State& state) {
   for (auto _ : state) {
     CountMatches events(check);
     for (int n = 1; n <= BookTable::kLastOldTestamentBook; ++n) {
-      reader.Open(PackageBook(n));
+      openBook(reader, n);
       reader.ReadToEnd(events);
     }
     matches = events.matches;
   }
   state.counters["matches"] = static_cast<double>(matches);
 }
+
+bool SkippedWithoutBooks(benchmark::State& state) {
+  if (HaveOldTestament()) return false;
+  state.SkipWithError("the book files are not in the package directory");
+  return true;
+}
+
+void BM_ReadAndCheckOldTestament(benchmark::State& state) {
+  if (SkippedWithoutBooks(state)) return;
+  ReadAndCheck(state, [](BookReader& reader, int n) { reader.Open(PackageBook(n)); });
+}
 BENCHMARK(BM_ReadAndCheckOldTestament)->Unit(benchmark::kMillisecond);
 
 // The same with the books already in memory: the reading and the check
-// alone, without opening and mapping the files.
+// alone, without opening the files.
 void BM_ReadAndCheckOldTestamentInMemory(benchmark::State& state) {
-  if (!HaveOldTestament()) {
-    state.SkipWithError("the book files are not in the package directory");
-    return;
-  }
+  if (SkippedWithoutBooks(state)) return;
   std::vector<std::string> books;
   for (int n = 1; n <= BookTable::kLastOldTestamentBook; ++n) {
     std::ifstream in(PackageBook(n), std::ios::binary);
     books.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  VerseCheck check(kKingLord, SearchMode::And);
-  WordFilter filter(kKingLord, SearchMode::And);
-  ReferenceLine reference;
-  BookReader reader(reference, &filter);
-  long matches = 0;
-  for (auto _ : state) {
-    CountMatches events(check);
-    for (const std::string& book : books) {
-      reader.OpenBytes(book);
-      reader.ReadToEnd(events);
-    }
-    matches = events.matches;
-  }
-  state.counters["matches"] = static_cast<double>(matches);
+  ReadAndCheck(state, [&](BookReader& reader, int n) { reader.OpenBytes(books[static_cast<std::size_t>(n - 1)]); });
 }
 BENCHMARK(BM_ReadAndCheckOldTestamentInMemory)->Unit(benchmark::kMillisecond);
 
 // RunSearch reads the books by their plain names, so it runs in the package
 // directory; the result file goes there too and is removed after each run.
 void BM_SearchRunOldTestament(benchmark::State& state) {
-  if (!HaveOldTestament()) {
-    state.SkipWithError("the book files are not in the package directory");
-    return;
-  }
+  if (SkippedWithoutBooks(state)) return;
   std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(SELAH_PACKAGE_DIR);
   for (auto _ : state) {
