@@ -39,11 +39,15 @@ uint8_t ButtonCode() {
 // A terminal's pointer: where it is tells nothing (the program cannot put
 // it back on the centre), so only the wheel and the buttons count. A notch
 // of the wheel is a move up or down.
+// Notches taken in at once wait here for the calls after.
+int queuedNotches = 0;
+
 uint8_t PointerCode() {
-  int notches = pc::mouse().takeWheel();
-  if (notches == 0) return ButtonCode();
-  pc::mouse().turnWheel(notches < 0 ? notches + 1 : notches - 1);  // the rest for the next calls
-  return notches < 0 ? code::kMouseUp : code::kMouseDown;
+  queuedNotches += pc::mouse().takeWheel();
+  if (queuedNotches == 0) return ButtonCode();
+  bool up = queuedNotches < 0;
+  queuedNotches += up ? 1 : -1;
+  return up ? code::kMouseUp : code::kMouseDown;
 }
 
 // 0 when the mouse has nothing to report. A move overrides a button.
