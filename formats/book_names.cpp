@@ -1,7 +1,5 @@
 #include "book_names.h"
 
-#include <vector>
-
 namespace formats {
 namespace {
 
@@ -50,21 +48,6 @@ std::string Key(std::string_view written) {
   return key;
 }
 
-struct Candidate {
-  std::string key;
-  int book;
-};
-
-std::vector<Candidate> Candidates(const Language& language) {
-  std::vector<Candidate> candidates;
-  for (int book = 1; book <= kBookCount; ++book) {
-    const BookWords& words = language.books[book - 1];
-    candidates.push_back({Key(words.name), book});
-    EachAlternative(words.alsoCalled, [&](std::string_view name) { candidates.push_back({Key(name), book}); });
-  }
-  return candidates;
-}
-
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string Choice(const std::vector<int>& books, const Language& language) {
@@ -84,18 +67,25 @@ void AddOnce(std::vector<int>& books, int book) {
 
 }  // namespace
 
-BookLookup FindBook(std::string_view written, const Language& language) {
-  const std::string key = Key(LeadingDigit(written, language));
-  const std::vector<Candidate> candidates = Candidates(language);
-  for (const Candidate& candidate : candidates)
-    if (candidate.key == key) return {candidate.book, ""};
+BookNames::BookNames(const Language& language) : language_(language) {
+  for (int book = 1; book <= kBookCount; ++book) {
+    const BookWords& words = language.books[book - 1];
+    names_.push_back({Key(words.name), book});
+    EachAlternative(words.alsoCalled, [&](std::string_view name) { names_.push_back({Key(name), book}); });
+  }
+}
+
+BookLookup BookNames::Find(std::string_view written) const {
+  const std::string key = Key(LeadingDigit(written, language_));
+  for (const Name& name : names_)
+    if (name.key == key) return {name.book, ""};
   std::vector<int> starting;
   if (key.size() >= kShortestStart)
-    for (const Candidate& candidate : candidates)
-      if (candidate.key.starts_with(key)) AddOnce(starting, candidate.book);
+    for (const Name& name : names_)
+      if (name.key.starts_with(key)) AddOnce(starting, name.book);
   if (starting.size() == 1) return {starting.front(), ""};
   if (starting.empty()) return {0, "no book is called " + Quoted(written)};
-  return {0, Quoted(written) + " could be " + Choice(starting, language)};
+  return {0, Quoted(written) + " could be " + Choice(starting, language_)};
 }
 
 }  // namespace formats

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "book_table.h"
 
@@ -16,6 +17,18 @@ struct BookLookup {
   std::string problem;  // "no book is called \"Jhnn\"", "\"Ju\" could be Judges or Jude"
 };
 
-BookLookup FindBook(std::string_view written, const Language& language);
+class BookNames {
+ public:
+  explicit BookNames(const Language& language);
+  BookLookup Find(std::string_view written) const;
+
+ private:
+  struct Name {
+    std::string key;  // lower case, without blanks and dots
+    int book;
+  };
+  const Language& language_;
+  std::vector<Name> names_;
+};
 
 }  // namespace formats

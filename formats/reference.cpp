@@ -137,12 +137,12 @@ std::optional<Passage> PassageOf(const Numbers& n, int book, bool versesFirst, i
   return p;
 }
 
-ParsedReference ParseItem(const Item& item, Context& context, const Language& language) {
+ParsedReference ParseItem(const Item& item, Context& context, const BookNames& names) {
   ParsedReference parsed{std::string(item.text), {}, ""};
   const std::string_view bookPart = BookPart(item.text);
   int book = context.book;
   if (!bookPart.empty()) {
-    const BookLookup found = FindBook(Trimmed(bookPart), language);
+    const BookLookup found = names.Find(Trimmed(bookPart));
     if (found.book == 0) {
       parsed.problem = NotAReference(item.text, found.problem);
       return parsed;
@@ -177,8 +177,9 @@ ParsedReference ParseItem(const Item& item, Context& context, const Language& la
 
 std::vector<ParsedReference> ParseReferences(std::string_view text, const Language& language) {
   std::vector<ParsedReference> references;
+  const BookNames names(language);
   Context context;
-  for (const Item& item : Items(text)) references.push_back(ParseItem(item, context, language));
+  for (const Item& item : Items(text)) references.push_back(ParseItem(item, context, names));
   return references;
 }
 

@@ -99,13 +99,14 @@ TEST(References, BadItemInAList) {
 }
 
 TEST(References, EveryBookByItsNamesAndNoNameTwice) {
+  const BookNames names(English());
   for (int book = 1; book <= kBookCount; ++book) {
     const BookWords& words = English().books[book - 1];
-    EXPECT_EQ(FindBook(words.name, English()).book, book) << words.name;
+    EXPECT_EQ(names.Find(words.name).book, book) << words.name;
     std::string_view others = words.alsoCalled;
     while (!others.empty()) {
       const std::string_view name = others.substr(0, others.find('|'));
-      EXPECT_EQ(FindBook(name, English()).book, book) << name;
+      EXPECT_EQ(names.Find(name).book, book) << name;
       others.remove_prefix(std::min(others.size(), name.size() + 1));
     }
   }
