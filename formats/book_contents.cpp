@@ -15,16 +15,6 @@ std::string_view TrimmedLeft(std::string_view text) {
   return start == std::string_view::npos ? std::string_view() : text.substr(start);
 }
 
-// The number a text ends with, or 0.
-int EndingNumber(std::string_view text) {
-  text = TrimmedRight(text);
-  std::size_t start = text.size();
-  while (start > 0 && start + 4 > text.size() && text[start - 1] >= '0' && text[start - 1] <= '9') --start;
-  int number = 0;
-  for (char c : text.substr(start)) number = number * 10 + (c - '0');
-  return number;
-}
-
 class ContentsBuilder {
  public:
   void Take(std::string_view line, std::size_t index) {
@@ -47,19 +37,13 @@ class ContentsBuilder {
         auto& verses = CurrentChapter(index).verses;
         const int number = EndingNumber(kVerseNumber.In(line));
         const int previous = verses.empty() ? 0 : verses.back().number;
-        const std::string_view text = kVerseNumber.Offset() + kVerseNumber.width < line.size()
-                                          ? line.substr(kVerseNumber.Offset() + kVerseNumber.width)
-                                          : std::string_view();
-        verses.push_back({number > 0 ? number : previous + 1, std::string(TrimmedRight(TrimmedLeft(text))), index});
+        verses.push_back({number > 0 ? number : previous + 1, std::string(VerseStartText(line)), index});
         inVerse_ = true;
         break;
       }
       case LineKind::Continuation:
         if (!inVerse_) break;  // a stray line outside a verse names nothing
-        std::string& text = contents_.chapters.back().verses.back().text;
-        const std::string_view more = TrimmedRight(line);
-        if (!text.empty() && !more.empty()) text += ' ';
-        text += more;
+        AppendVerseText(contents_.chapters.back().verses.back().text, line);
         break;
     }
   }
@@ -77,6 +61,26 @@ class ContentsBuilder {
 };
 
 }  // namespace
+
+int EndingNumber(std::string_view text) {
+  text = TrimmedRight(text);
+  std::size_t start = text.size();
+  while (start > 0 && start + 4 > text.size() && text[start - 1] >= '0' && text[start - 1] <= '9') --start;
+  int number = 0;
+  for (char c : text.substr(start)) number = number * 10 + (c - '0');
+  return number;
+}
+
+std::string_view VerseStartText(std::string_view line) {
+  const std::size_t textFrom = kVerseNumber.Offset() + kVerseNumber.width;
+  return textFrom < line.size() ? TrimmedRight(TrimmedLeft(line.substr(textFrom))) : std::string_view();
+}
+
+void AppendVerseText(std::string& text, std::string_view more) {
+  more = TrimmedRight(more);
+  if (!text.empty() && !more.empty()) text += ' ';
+  text += more;
+}
 
 const BookChapter* BookContents::Chapter(int number) const {
   for (const BookChapter& chapter : chapters)

@@ -34,4 +34,13 @@ struct BookContents {
 
 BookContents ReadBookContents(std::string_view bytes);
 
+// The number a chapter label or a verse number field ends with ("PSALM 23",
+// " 16"), or 0.
+int EndingNumber(std::string_view text);
+
+// A verse's text is built from its lines: the verse start's text after its
+// number, then each continuation, joined by single blanks.
+std::string_view VerseStartText(std::string_view line);
+void AppendVerseText(std::string& text, std::string_view more);
+
 }  // namespace formats

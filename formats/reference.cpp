@@ -80,12 +80,43 @@ struct Item {
   char separator;  // before it: ';', ',' or 0 for the first
 };
 
+// Where, after a number, the next word begins a book name ("Rom" in
+// "John 3:16 Rom 5:8", "1" in "John 3:16 1 Cor 13"): a reference written
+// after another without a separator.
+std::size_t NextBookStart(std::string_view text) {
+  struct Word {
+    std::string_view text;
+    std::size_t at;
+  };
+  std::vector<Word> words;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = text.find_first_not_of(' ', at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    words.push_back({text.substr(start, end - start), start});
+    at = end;
+  }
+  auto startsLetter = [&](std::size_t i) { return i < words.size() && IsLetter(words[i].text.front()); };
+  // "1" in "1 Cor": the number of a book's name.
+  auto isOrdinal = [&](std::size_t i) { return words[i].text.size() == 1 && IsDigit(words[i].text[0]) && startsLetter(i + 1); };
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    if (!IsDigit(words[i - 1].text.back()) || (startsLetter(i) && isOrdinal(i - 1))) continue;
+    if (startsLetter(i) || isOrdinal(i)) return words[i].at;
+  }
+  return std::string_view::npos;
+}
+
 std::vector<Item> Items(std::string_view text) {
   std::vector<Item> items;
   char separator = 0;
   for (;;) {
     const std::size_t end = text.find_first_of(";,");
     std::string_view item = Trimmed(text.substr(0, end));
+    for (std::size_t next = NextBookStart(item); next != std::string_view::npos; next = NextBookStart(item)) {
+      items.push_back({Trimmed(item.substr(0, next)), separator});
+      item.remove_prefix(next);
+      separator = ';';
+    }
     if (!item.empty()) items.push_back({item, separator});
     if (end == std::string_view::npos) return items;
     separator = text[end];

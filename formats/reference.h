@@ -4,7 +4,8 @@
 // chapter), "Gen 1:1-2:3" across chapters, "Ruth" for a whole book, and
 // lists: "Rom 3:23; 6:23", "John 3:16, 18", "Ps 23, 24". After a comma a
 // bare number is a verse of the chapter before when that named a verse,
-// else a chapter; after a semicolon it is a chapter.
+// else a chapter; after a semicolon it is a chapter. A book name after a
+// number starts the next reference ("John 3:16 Rom 5:8").
 
 #include <limits>
 #include <string>

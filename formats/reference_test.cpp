@@ -64,6 +64,10 @@ TEST(References, AsPeopleWriteThem) {
       {"John 3:16; 4", {{43, 3, 16, 3, 16}, {43, 4, 1, 4, E}}},
       {"John 3:16, 1 John 4:8; Rom 5", {{43, 3, 16, 3, 16}, {62, 4, 8, 4, 8}, {45, 5, 1, 5, E}}},
       {"John 3:16;; ", {{43, 3, 16, 3, 16}}},
+      // One after another without a separator, as separate arguments give them.
+      {"John 3:16 Rom 5:8", {{43, 3, 16, 3, 16}, {45, 5, 8, 5, 8}}},
+      {"John 3:16 1 Cor 13 II Kings 2", {{43, 3, 16, 3, 16}, {46, 13, 1, 13, E}, {12, 2, 1, 2, E}}},
+      {"1 John 4:8 3 John 2", {{62, 4, 8, 4, 8}, {64, 1, 2, 1, 2}}},
       // Problems.
       {"Jhnn 3:16", {}, "not a reference: \"Jhnn 3:16\" (no book is called \"Jhnn\")"},
       {"Ju 3", {}, "not a reference: \"Ju 3\" (\"Ju\" could be Judges or Jude)"},

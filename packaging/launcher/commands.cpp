@@ -1,9 +1,52 @@
 #include "commands.h"
 
+#include <iostream>
+
+#include "commandline/search_command.h"
+#include "commandline/show_command.h"
+#include "launcher.h"
+#include "work_directory.h"
+
 namespace launcher {
+namespace {
+
+// The text a command names with its own --text, else the one given before
+// the command; the command reads its installed book files and keeps result
+// files in its work directory.
+commandline::FindText textFinder(const CommandContext& context) {
+  return [&context](const std::string& name, std::string* error) -> std::optional<commandline::TextFiles> {
+    auto text = chooseText(context.installation, name.empty() ? context.textName : name, error);
+    if (!text) return std::nullopt;
+    std::string workDir = workDirectoryFor(text->name);
+    auto ready = [text = *text, workDir](std::string* problem) {
+      if (workDir.empty()) {
+        *problem = "no home directory: set HOME or XDG_DATA_HOME";
+        return false;
+      }
+      return prepareWorkDirectory(text, workDir, problem);
+    };
+    return commandline::TextFiles{text->dataDir, workDir, ready};
+  };
+}
+
+int show(const CommandContext& context, const std::vector<std::string>& arguments) {
+  return commandline::ShowCommand(arguments, textFinder(context), std::cout, std::cerr);
+}
+
+int search(const CommandContext& context, const std::vector<std::string>& arguments) {
+  return commandline::SearchCommand(arguments, textFinder(context), std::cout, std::cerr);
+}
+
+}  // namespace
 
 const std::vector<Command>& commands() {
-  static const std::vector<Command> table = {};
+  static const std::vector<Command> table = {
+      {"show", "show [--wrap[=N]] REF...", "print the verses of references: John 3:16, Ps 23, Rom 3:23; 6:23", show},
+      {"search", "search [--or] [--in LIST] [--count] [--file] WORD [WORD [WORD]]",
+       "find verses as VERSCAN does, in the books of LIST (01,19,43, OT, NT, John,Romans) or the whole Bible; "
+       "exit 0 when found, 1 when not, 2 on bad input",
+       search},
+  };
   return table;
 }
 

@@ -41,7 +41,8 @@ void printHelp() {
       "  --version     show the version and exit\n"
       "\n"
       "A FILE without a directory that is not in the current directory is taken\n"
-      "from the text's work directory. See selahword(1).\n";
+      "from the text's work directory. selahword REF... is short for selahword show REF...\n"
+      "See selahword(1).\n";
   if (!commands().empty()) {
     help += "\nCommands:\n";
     for (const auto& command : commands()) {
@@ -126,13 +127,12 @@ int run(const Request& request, const Installation& installation) {
     case Action::kVersion: std::printf("selahword %s\n", kVersion); return 0;
     case Action::kList: return listTexts(installation);
     case Action::kCommand: {
+      // A first word that is no command begins references: selahword John 3:16.
       const Command* command = findCommand(request.command.front());
-      if (command == nullptr) {
-        complain("unknown command: " + request.command.front() + " (selahword --help lists what there is)");
-        return kBadUsage;
-      }
+      auto arguments = request.command.begin() + (command != nullptr ? 1 : 0);
+      if (command == nullptr) command = findCommand("show");
       return command->run(CommandContext{installation, request.text},
-                          std::vector<std::string>(request.command.begin() + 1, request.command.end()));
+                          std::vector<std::string>(arguments, request.command.end()));
     }
     default: break;
   }

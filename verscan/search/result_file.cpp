@@ -31,6 +31,13 @@ void ResultFile::WriteHeader(const std::array<SearchWord, 3>& words, std::string
   for (const std::string& line : ResultHeader(words, modeWord)) WriteLine(line);
 }
 
+void ResultFile::WriteVerse(const ReferenceLine& reference, const VerseBuffer& verse) {
+  WriteLine(reference.Line().view());
+  for (int slot = 1; verse.Slot(slot).find_first_not_of(' ') != std::string_view::npos; ++slot)
+    WriteLine(verse.Slot(slot));
+  WriteLine("");
+}
+
 void ResultFile::WriteLine(std::string_view line) {
   std::size_t last = line.find_last_not_of(' ');
   pending_.append(line.substr(0, last == std::string_view::npos ? 0 : last + 1));

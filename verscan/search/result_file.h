@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "pc/dos.h"
+#include "reference_line.h"
 #include "result_file_name.h"
+#include "verse_buffer.h"
 
 namespace verscan {
 
@@ -19,6 +21,9 @@ class ResultFile {
   bool Create(const SearchWord& word1, DigitCounter<3>& number, ResultFileName& name);
 
   void WriteHeader(const std::array<SearchWord, 3>& words, std::string_view modeWord);
+  // A matched verse: its reference line, its lines up to the first blank
+  // slot, and an empty line.
+  void WriteVerse(const ReferenceLine& reference, const VerseBuffer& verse);
   void WriteLine(std::string_view line);
 
   bool IsOpen() const { return file_.isOpen(); }

@@ -14,8 +14,6 @@ namespace {
 
 SearchMode ModeOf(const VerscanState& state) { return state.searchMode == "O" ? SearchMode::Or : SearchMode::And; }
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
-
 class SearchRun : public BookEvents {
  public:
   explicit SearchRun(VerscanState& state)
@@ -55,12 +53,10 @@ class SearchRun : public BookEvents {
 
   void OnVerse(const VerseBuffer& verse, const ReferenceLine& reference) override {
     if (!check_.Matches(verse)) return;
-    file_.WriteLine(reference.Line().view());
-    for (int slot = 1; !IsBlank(verse.Slot(slot)); ++slot) file_.WriteLine(verse.Slot(slot));
+    file_.WriteVerse(reference, verse);
     ++versesWritten_;
     state_.matchCount.increment();
     ShowMatchCount(state_);
-    file_.WriteLine("");
   }
 
  private:

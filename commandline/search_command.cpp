@@ -1,0 +1,172 @@
+#include "search_command.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "book_search.h"
+#include "book_selection.h"
+#include "command_options.h"
+#include "formats/book_contents.h"
+#include "verscan/search/result_file.h"
+#include "verse_output.h"
+
+namespace commandline {
+namespace {
+
+constexpr std::size_t kMostWords = 3;
+
+struct SearchOptions {
+  CommonOptions common;
+  std::vector<int> books = WholeBible();
+  bool anyWord = false;  // --or
+  bool count = false;
+  bool file = false;
+  std::vector<std::string> words;
+};
+
+std::optional<SearchOptions> ReadOptions(std::vector<std::string> arguments, std::string* error) {
+  SearchOptions options;
+  const std::optional<CommonOptions> common = TakeCommonOptions(arguments, error);
+  if (!common) return std::nullopt;
+  options.common = *common;
+  for (std::size_t at = 0; at < arguments.size(); ++at) {
+    const std::string& word = arguments[at];
+    if (word == "--or") {
+      options.anyWord = true;
+    } else if (word == "--count") {
+      options.count = true;
+    } else if (word == "--file") {
+      options.file = true;
+    } else if (word == "--in" || word.starts_with("--in=")) {
+      std::string list;
+      if (word != "--in") {
+        list = word.substr(5);
+      } else if (at + 1 < arguments.size()) {
+        list = arguments[++at];
+      }
+      std::optional<std::vector<int>> books = ParseBookList(list, formats::English(), error);
+      if (!books) return std::nullopt;
+      options.books = *books;
+    } else if (word.size() > 1 && word.front() == '-') {
+      *error = "unknown option: " + word;
+      return std::nullopt;
+    } else if (word.size() > verscan::SearchWord::kWidth) {
+      *error = "a search word has at most " + std::to_string(verscan::SearchWord::kWidth) + " letters: " + word;
+      return std::nullopt;
+    } else if (word.find_first_not_of(' ') == std::string::npos) {
+      *error = "a search word is empty";
+      return std::nullopt;
+    } else {
+      options.words.push_back(word);
+    }
+  }
+  if (options.words.empty() || options.words.size() > kMostWords) {
+    *error = "search takes one to three words, as in: selahword search king lord";
+    return std::nullopt;
+  }
+  return options;
+}
+
+// The words as VERSCAN's search fields hold them: upper case.
+std::array<verscan::SearchWord, 3> SearchFields(const std::vector<std::string>& words) {
+  std::array<verscan::SearchWord, 3> fields;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    fields[i] = words[i];
+    for (std::size_t c = 0; c < verscan::SearchWord::kWidth; ++c)
+      if (fields[i][c] >= 'a' && fields[i][c] <= 'z') fields[i][c] = static_cast<char>(fields[i][c] - 'a' + 'A');
+  }
+  return fields;
+}
+
+// What the search does with each verse found: print it, count it, write it
+// to the result file.
+class Found : public Matches {
+ public:
+  Found(VerseOutput* output, verscan::ResultFile* file) : output_(output), file_(file) {}
+
+  void OnMatch(int book, const verscan::ReferenceLine& reference, const verscan::VerseBuffer& verse) override {
+    ++count_;
+    if (file_ != nullptr) file_->WriteVerse(reference, verse);
+    if (output_ == nullptr) return;
+    std::string text(formats::VerseStartText(verse.Slot(1)));
+    for (int slot = 2; slot <= verscan::VerseBuffer::kSlots && !verse.Slot(slot).empty(); ++slot)
+      formats::AppendVerseText(text, verse.Slot(slot));
+    output_->Verse(std::string(formats::English().books[book - 1].name) + " " +
+                       std::to_string(formats::EndingNumber(reference.ChapterLabel().view())) + ":" +
+                       std::to_string(formats::EndingNumber(reference.VerseNumber().view())),
+                   text);
+  }
+
+  unsigned Count() const { return count_; }
+
+ private:
+  VerseOutput* output_;
+  verscan::ResultFile* file_;
+  unsigned count_ = 0;
+};
+
+// Makes the result file in the work directory, which becomes the current
+// one, as VERSCAN's is when it writes there.
+bool CreateResultFile(const TextFiles& text, const std::array<verscan::SearchWord, 3>& words, bool anyWord,
+                      verscan::ResultFile& file, verscan::ResultFileName& name, std::string* error) {
+  if (!text.workDirectoryReady(error)) return false;
+  if (::chdir(text.workDirectory.c_str()) != 0) {
+    *error = "cannot go to " + text.workDirectory;
+    return false;
+  }
+  verscan::DigitCounter<3> number(1);
+  name = verscan::ChooseResultFile(words[0], number);
+  if (!file.Create(words[0], number, name)) {
+    *error = "cannot create " + text.workDirectory + "/" + std::string(name.trimmed());
+    return false;
+  }
+  file.WriteHeader(words, anyWord ? "OR " : "AND");
+  return true;
+}
+
+}  // namespace
+
+int SearchCommand(const std::vector<std::string>& arguments, const FindText& findText, std::ostream& out,
+                  std::ostream& err) {
+  std::string error;
+  const std::optional<SearchOptions> options = ReadOptions(arguments, &error);
+  std::optional<TextFiles> text;
+  if (options) text = findText(options->common.text, &error);
+  if (!text) {
+    Complain(err, error);
+    return kTrouble;
+  }
+  // Absolute, so that the books are still found from the work directory.
+  const std::string bookDirectory = std::filesystem::absolute(text->bookDirectory).string();
+  const std::array<verscan::SearchWord, 3> words = SearchFields(options->words);
+  verscan::ResultFile file;
+  verscan::ResultFileName fileName;
+  if (options->file && !CreateResultFile(*text, words, options->anyWord, file, fileName, &error)) {
+    Complain(err, error);
+    return kTrouble;
+  }
+  VerseOutput output(out, options->common.wrapWidth);
+  Found found(options->count || options->file ? nullptr : &output, options->file ? &file : nullptr);
+  const verscan::SearchMode mode = options->anyWord ? verscan::SearchMode::Or : verscan::SearchMode::And;
+  int status = kFound;
+  for (int book : SearchBooks(options->books, bookDirectory, words, mode, found)) {
+    Complain(err, "cannot read " + bookDirectory + "/" + std::string(formats::BookFiles()[book - 1].fileName));
+    status = kTrouble;
+  }
+  if (options->count) out << found.Count() << '\n';
+  if (options->file) {
+    const bool written = file.Close();
+    // As VERSCAN does: no file for no verses, and none that lacks some.
+    if (found.Count() == 0 || !written) pc::dos::remove(fileName.view());
+    if (!written) {
+      Complain(err, "cannot write " + text->workDirectory + "/" + std::string(fileName.trimmed()));
+      return kTrouble;
+    }
+    if (found.Count() > 0) out << text->workDirectory << "/" << fileName.trimmed() << '\n';
+  }
+  if (status == kFound && found.Count() == 0) status = kNothingFound;
+  return status;
+}
+
+}  // namespace commandline

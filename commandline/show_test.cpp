@@ -1,0 +1,120 @@
+#include "show_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "formats/book_table.h"
+#include "commandline/testing/command_run.h"
+#include "pc/testing/files.h"
+
+namespace commandline {
+namespace {
+
+using testing::Outcome;
+
+Outcome Show(const std::vector<std::string>& arguments, const std::string& directory) {
+  return testing::RunCommand(ShowCommand, arguments, directory, directory);
+}
+
+class ShowSmallText : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.write("43-JOHN.TXT",
+               "BOOK             THE GOSPEL ACCORDING TO ST. JOHN\r\n\r\n"
+               ".....CHAPTER 1\r\n    1 In the beginning was the Word,\r\n    2 The same was in the\r\nbeginning.\r\n\r\n"
+               ".....CHAPTER 2\r\n    1 And the third day caf\x82.\r\n    2 And both Jesus was called.\r\n");
+    dir_.write("65-JUDE.TXT", "BOOK             THE GENERAL EPISTLE OF JUDE\r\n\r\n.....CHAPTER 1\r\n"
+                              "    1 Jude, the servant.\r\n    2 Mercy unto you.\r\n    3 Beloved, when I gave\r\n");
+  }
+  pc::testing::ScratchDirectory dir_;
+};
+
+TEST_F(ShowSmallText, VersesUnderTheHeadingsWhereBooksAndChaptersStart) {
+  const Outcome run = Show({"jn", "1:2-2:1;", "Jude", "3"}, dir_.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "John 1:2 The same was in the beginning.\n"
+            "\n"
+            "CHAPTER 2\n"
+            "John 2:1 And the third day caf\u00e9.\n"
+            "Jude 1:3 Beloved, when I gave\n");
+  EXPECT_EQ(Show({"John", "1:1"}, dir_.path()).out,
+            "THE GOSPEL ACCORDING TO ST. JOHN\nCHAPTER 1\nJohn 1:1 In the beginning was the Word,\n");
+}
+
+TEST_F(ShowSmallText, WrappedUnderTheText) {
+  EXPECT_EQ(Show({"--wrap=24", "John 1:2"}, dir_.path()).out,
+            "John 1:2 The same was in\n"
+            "         the beginning.\n");
+}
+
+TEST_F(ShowSmallText, WhatNamesNoVerseIsToldAndTheRestPrinted) {
+  struct {
+    std::vector<std::string> arguments;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {{"John 1:9; John 2:2"}, "John 2:2 And both Jesus was called.\n",
+       "selahword: no verse John 1:9 (John 1 has 2 verses)\n"},
+      {{"Jude 9"}, "", "selahword: no verse Jude 9 (Jude has 3 verses)\n"},
+      {{"John 5"}, "", "selahword: no chapter John 5 (John has 2 chapters)\n"},
+      {{"Rom 1:1"}, "", "selahword: cannot read " + dir_.path() + "/45-ROMN.TXT\n"},
+      {{"Jhn2:3x"}, "", "selahword: not a reference: \"Jhn2:3x\"\n"},
+      {{}, "", "selahword: show needs a reference, as in: selahword show John 3:16\n"},
+      {{"--width", "John 1:1"}, "", "selahword: unknown option: --width\n"},
+      {{"--wrap=5", "John 1:1"}, "", "selahword: --wrap takes a width of at least 20 columns\n"},
+      {{"--text", "web", "John 1:1"}, "", "selahword: the text 'web' is not installed\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Show(c.arguments, dir_.path());
+    EXPECT_EQ(run.status, 2) << c.err;
+    EXPECT_EQ(run.out, c.out) << c.err;
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// Every chapter of the installed text, Genesis 1 to Revelation 22: exactly
+// its verses, as read here straight from the book file's lines.
+TEST(ShowInstalledText, EveryChapterOfTheBible) {
+  const std::string directory = SELAH_PACKAGE_DIR;
+  if (!std::filesystem::exists(directory + "/01-GENS.TXT")) GTEST_SKIP() << "no book files in " << directory;
+  int chapters = 0;
+  for (int book = 1; book <= formats::kBookCount; ++book) {
+    const std::string name(formats::English().books[book - 1].name);
+    std::vector<std::string> expected;  // per chapter, from index 1
+    std::istringstream lines(pc::testing::readFile(directory + "/" + std::string(formats::BookFiles()[book - 1].fileName)));
+    std::string title;
+    for (std::string line; std::getline(lines, line);) {
+      line.erase(line.find_last_not_of(" \r") + 1);
+      if (line.starts_with("BOOK ")) {
+        title = line.substr(17);
+      } else if (line.starts_with(".....")) {
+        expected.push_back((expected.empty() ? title + "\n" : "") + line.substr(5) + "\n");
+      } else if (line.starts_with("  ")) {
+        const std::size_t text = line.find(' ', line.find_first_not_of(' '));
+        expected.back() += name + " " + std::to_string(expected.size()) + ":" +
+                           line.substr(line.find_first_not_of(' '), text - line.find_first_not_of(' ')) + " " +
+                           line.substr(text + 1) + "\n";
+      } else if (!line.empty()) {
+        expected.back().insert(expected.back().size() - 1, " " + line);
+      }
+    }
+    ASSERT_EQ(static_cast<int>(expected.size()), formats::BookFiles()[book - 1].chapters) << name;
+    for (std::size_t chapter = 1; chapter <= expected.size(); ++chapter) {
+      // A book of one chapter is named alone: "Jude 1" is its first verse.
+      const Outcome run = Show(expected.size() == 1 ? std::vector<std::string>{name}
+                                                : std::vector<std::string>{name, std::to_string(chapter)},
+                           directory);
+      ASSERT_EQ(run.out, expected[chapter - 1]) << name << " " << chapter;
+      EXPECT_EQ(run.status, 0);
+      ++chapters;
+    }
+  }
+  EXPECT_EQ(chapters, 1189);
+}
+
+}  // namespace
+}  // namespace commandline
