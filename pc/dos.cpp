@@ -314,7 +314,8 @@ std::vector<DirectoryEntry> listDirectory(std::string_view dosName) {
     if (name == "." || name == "..") continue;
     struct stat st {};
     if (::stat((dir + "/" + name).c_str(), &st) != 0) continue;
-    out.push_back({detail::pcName(name), S_ISDIR(st.st_mode), static_cast<long long>(st.st_size), static_cast<int64_t>(st.st_mtime)});
+    out.push_back({detail::pcName(name), S_ISDIR(st.st_mode), static_cast<long long>(st.st_size),
+                   static_cast<int64_t>(st.st_mtime), S_ISREG(st.st_mode) && (st.st_mode & 0111) != 0});
   }
   closedir(d);
   return out;

@@ -151,6 +151,7 @@ struct DirectoryEntry {
   bool directory = false;
   long long size = 0;
   int64_t modified = 0;  // seconds since the epoch
+  bool executable = false;  // a regular file someone may run
 };
 // Entries of a directory ("" = current), without "." and "..".
 std::vector<DirectoryEntry> listDirectory(std::string_view dosName = "");

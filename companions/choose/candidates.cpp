@@ -38,8 +38,11 @@ std::vector<pc::dos::DirectoryEntry> Candidates(std::vector<pc::dos::DirectoryEn
                                                 const std::vector<std::string>& leftOut) {
   std::erase_if(entries, [&](const pc::dos::DirectoryEntry& e) {
     // A blank would split the name on the command line it is handed on in.
-    return e.directory || e.name.size() > kLongestName || e.name.find(' ') != std::string::npos ||
-           MatchesPattern(e.name, kAnswerFile) ||
+    // Programs and dot files (the package's own, the editor's temporary
+    // files) are no texts to work with.
+    return e.directory || e.executable || e.name.starts_with('.') || e.name.size() > kLongestName ||
+           e.name.find(' ') != std::string::npos ||
+           MatchesPattern(e.name, kAnswerFile) || MatchesPattern(e.name, kNewAnswerFile) ||
            std::any_of(leftOut.begin(), leftOut.end(), [&](const std::string& p) { return MatchesPattern(e.name, p); });
   });
   std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {

@@ -49,7 +49,8 @@ TEST(Candidates, FilesThatFitNewestFirst) {
   std::vector<E> entries{{"OLD-001.TXS", false, 10, 100},  {"NEW-001.TXS", false, 10, 300},
                          {"01-GENS.TXT", false, 10, 400},  {"SUBDIR", true, 0, 500},
                          {"FILELIST", false, 5, 600},      {"A-VERY-LONG-NAME.TXS", false, 1, 700},
-                         {"MID-001.TXS", false, 10, 200},  {"MY LOVE.TXS", false, 10, 800}};
+                         {"MID-001.TXS", false, 10, 200},  {"MY LOVE.TXS", false, 10, 800},
+                         {".KALAM.TMP", false, 10, 900},   {"KALAM", false, 10, 900, true}};
   std::vector<std::string> names;
   for (const E& e : Candidates(entries, {"*.TXT"})) names.push_back(e.name);
   EXPECT_EQ(names, (std::vector<std::string>{"NEW-001.TXS", "MID-001.TXS", "OLD-001.TXS"}));
@@ -58,9 +59,6 @@ TEST(Candidates, FilesThatFitNewestFirst) {
 // A scratch directory, current while the test runs.
 class Chooser : public ::testing::Test {
  protected:
-  Chooser() : home_(fs::current_path()) { fs::current_path(dir_.path()); }
-  ~Chooser() override { fs::current_path(home_); }
-
   void write(const std::string& name, int age) {
     dir_.write(name, "x");
     fs::last_write_time(dir_.file(name), fs::file_time_type::clock::now() - std::chrono::hours(age));
@@ -68,8 +66,7 @@ class Chooser : public ::testing::Test {
   std::string answer() const { return dir_.read("FILELIST"); }
   bool answered() const { return fs::exists(dir_.file("FILELIST")); }
 
-  fs::path home_;
-  pc::testing::ScratchDirectory dir_;
+  pc::testing::CurrentScratchDirectory dir_;
 };
 
 TEST_F(Chooser, EnterWritesTheHighlightedName) {
@@ -113,6 +110,33 @@ TEST_F(Chooser, NoAnswerWrittenIsItsOwnExitStatus) {
   dir_.write("FILELIST/kept", "x");  // an old answer that cannot be removed
   ScriptRun leave("Esc", {25, 3, "choose"});
   leave.runToEnd([] { EXPECT_EQ(RunChoose({}), kNoAnswerWritten); });
+}
+
+TEST_F(Chooser, ProgramsAndDotFilesAreNotOffered) {
+  write("LOVE-001.TXS", 2);
+  write(".KALAM1.TMP", 1);
+  write("VERSCAN", 0);
+  fs::permissions(dir_.file("VERSCAN"), fs::perms::owner_exec, fs::perm_options::add);
+  ScriptRun run("snap Esc", {25, 3, "choose"});
+  run.runToEnd([] { RunChoose({}); });
+  std::string listed;
+  for (int row = 7; row <= 24; ++row) listed += run.snapshots()[0].row(row);
+  EXPECT_NE(listed.find("LOVE-001.TXS"), std::string::npos);
+  EXPECT_EQ(listed.find("KALAM1"), std::string::npos);
+  EXPECT_EQ(listed.find("VERSCAN"), std::string::npos);
+}
+
+// The answer's temporary file is made afresh: a link planted in its place is
+// removed, never written through.
+TEST_F(Chooser, APlantedLinkIsNotWrittenThrough) {
+  write("LOVE-001.TXS", 1);
+  write("victim", 5);
+  fs::create_symlink(dir_.file("victim"), dir_.file("FILELIST.NEW"));
+  ScriptRun run("Enter", {25, 3, "choose"});
+  run.runToEnd([] { EXPECT_EQ(RunChoose({}), 0); });
+  EXPECT_EQ(dir_.read("victim"), "x");
+  EXPECT_EQ(answer(), "LOVE-001.TXS\r\n");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir_.file("FILELIST.NEW"))));
 }
 
 TEST_F(Chooser, AnEmptyDirectorySaysSo) {

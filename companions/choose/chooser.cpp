@@ -13,7 +13,6 @@ namespace {
 constexpr int kFirstFreeRow = 4;  // rows 1 to 3 belong to the caller
 constexpr int kListTop = 6;
 constexpr int kMostRowsShown = 15;
-constexpr std::string_view kNewAnswerFile = "FILELIST.NEW";
 
 std::string whenModified(int64_t seconds) {
   std::time_t t = static_cast<std::time_t>(seconds);
@@ -49,6 +48,14 @@ void showNothingToChoose() {
   screenkit::ReadKeyCode();
 }
 
+// Made only where nothing stands: a link planted under that name is never
+// written through; a leftover (or a link) is removed first.
+pc::dos::File CreateNewAnswer() {
+  auto file = pc::dos::File::create(kNewAnswerFile, pc::dos::Create::kExclusive);
+  if (file || file.error() != pc::dos::kFileExists || pc::dos::remove(kNewAnswerFile) != pc::dos::kOk) return file;
+  return pc::dos::File::create(kNewAnswerFile, pc::dos::Create::kExclusive);
+}
+
 }  // namespace
 
 std::optional<std::string> PickFile(const std::vector<pc::dos::DirectoryEntry>& files) {
@@ -74,7 +81,7 @@ std::optional<std::string> PickFile(const std::vector<pc::dos::DirectoryEntry>& 
 
 bool WriteAnswer(const std::string& name) {
   // The old answer is replaced only by a completely written new one.
-  auto file = pc::dos::File::create(kNewAnswerFile);
+  auto file = CreateNewAnswer();
   bool written = file && file.writeAll(name + "\r\n") && file.close();
   if (written && pc::dos::replace(kNewAnswerFile, kAnswerFile) == pc::dos::kOk) return true;
   pc::dos::remove(kNewAnswerFile);
