@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -152,6 +153,14 @@ void consoleWrite(std::string_view text) {
 void exit(int status) {
   shutdownMachine();
   std::exit(status);
+}
+
+void exitBySignal(int sig) {
+  shutdownMachine();
+  std::fflush(nullptr);
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+  std::_Exit(128 + sig);
 }
 
 }  // namespace pc

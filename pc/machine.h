@@ -48,5 +48,7 @@ void present();
 // Ends the program: shuts the machine down (terminal restored, console text
 // written) and exits with status.
 [[noreturn]] void exit(int status);
+// The same, ending as the signal ends a program.
+[[noreturn]] void exitBySignal(int sig);
 
 }  // namespace pc

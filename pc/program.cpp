@@ -61,6 +61,17 @@ int dosErrorFor(int e) {
   }
 }
 
+// A hangup or termination that comes while a child runs: the child gets the
+// hangup, and the caller, once the child has ended, ends the program with the
+// signal after its own clean-up (a swap file, for one).
+volatile sig_atomic_t waitedChild = 0;
+volatile sig_atomic_t endingSignal = 0;
+
+void passHangupOn(int sig) {
+  endingSignal = sig;
+  if (waitedChild > 0) kill(static_cast<pid_t>(waitedChild), SIGHUP);
+}
+
 }  // namespace
 
 const std::string& packageDirectory() {
@@ -133,6 +144,13 @@ RunResult runProgram(const std::string& path, const std::vector<std::string>& ar
     _exit(127);
   }
   ::close(report[1]);
+  struct sigaction hangup {}, oldHup {}, oldTerm {};
+  hangup.sa_handler = passHangupOn;
+  sigemptyset(&hangup.sa_mask);
+  endingSignal = 0;
+  waitedChild = pid;
+  sigaction(SIGHUP, &hangup, &oldHup);
+  sigaction(SIGTERM, &hangup, &oldTerm);
   if (pid < 0) {
     result.dosError = dos::kNotEnoughMemory;
   } else {
@@ -152,6 +170,10 @@ RunResult runProgram(const std::string& path, const std::vector<std::string>& ar
     }
   }
   ::close(report[0]);
+  sigaction(SIGHUP, &oldHup, nullptr);
+  sigaction(SIGTERM, &oldTerm, nullptr);
+  waitedChild = 0;
+  result.endSignal = endingSignal;
   sigaction(SIGINT, &oldInt, nullptr);
   sigaction(SIGQUIT, &oldQuit, nullptr);
   console.afterChild(ours && result.started);

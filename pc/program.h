@@ -13,6 +13,9 @@ struct RunResult {
   bool started = false;  // the program was found and started
   int status = 0;        // its exit status (when started)
   int dosError = 0;      // 2 not found, 5 access denied, 8 no memory ...
+  // SIGHUP or SIGTERM came while the child ran (the child got a hangup): the
+  // caller cleans up and ends with exitBySignal().
+  int endSignal = 0;
 };
 
 // Finds a program by name: in the directory of the running program (the

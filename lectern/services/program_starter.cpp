@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "pc/dos.h"
+#include "pc/machine.h"
 #include "program_lookup.h"
 #include "swap_start.h"
 
@@ -40,9 +41,19 @@ int ProgramStarter::run(std::string_view name, std::string_view parameters, bool
   std::vector<std::string> arguments = Arguments(parameters);
   if (!noSwap) {
     SwapStart swap(image_, machine_);
-    if (swap.prepare(swapFileName())) return swap.start(path, arguments);
+    if (swap.prepare(swapFileName())) {
+      int result = swap.start(path, arguments);
+      // Ended by a hangup or termination while the program ran: the swap
+      // file goes first.
+      if (int sig = swap.endSignal()) {
+        swap.release();
+        pc::exitBySignal(sig);
+      }
+      return result;
+    }
   }
   pc::RunResult run = machine_.runProgram(path, arguments);
+  if (run.endSignal) pc::exitBySignal(run.endSignal);
   return run.started ? kStartOk : run.dosError;
 }
 

@@ -58,4 +58,25 @@ TEST_F(LecternServicesProgram, StartsTheProgramOfALinkLineAndComesBack) {
   EXPECT_TRUE(std::filesystem::is_empty(dir_.file("tmp")));  // the swap file is gone
 }
 
+// The linked program ends its viewer as closing the terminal or kill -TERM
+// would, and waits for the hangup it is then given.
+TEST_F(LecternServicesProgram, EndedByASignalWhileALinkedProgramRunsTheSwapFileGoes) {
+  for (const char* sig : {"TERM", "HUP"}) {
+    SCOPED_TRACE(sig);
+    dir_.write("bin/ender", "#!/bin/sh\n"
+                            "trap 'echo hangup > " + dir_.file("child.got") + "; exit 0' HUP\n"
+                            "/bin/ls " + dir_.file("tmp") + " > " + dir_.file("tmp.during") + "\n"
+                            "kill -" + sig + " $PPID\n"
+                            "i=0; while [ $i -lt 100 ]; do /bin/sleep 0.1; i=$((i+1)); done\n"
+                            "echo no hangup > " + dir_.file("child.got") + "\n");
+    std::filesystem::permissions(dir_.file("bin/ender"), std::filesystem::perms::owner_all);
+    std::filesystem::remove(dir_.file("child.got"));
+    auto outcome = run("@title T\n[X -P:ender]End the viewer\n", "\"x\" snap \"q\"");
+    EXPECT_EQ(outcome.status, 128 + (std::string(sig) == "TERM" ? 15 : 1));
+    EXPECT_EQ(dir_.read("tmp.during"), "mvswap1.$$$\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dir_.file("tmp")));
+    EXPECT_EQ(dir_.read("child.got"), "hangup\n");
+  }
+}
+
 }  // namespace

@@ -70,6 +70,7 @@ int SwapStart::start(const std::string& path, const std::vector<std::string>& ar
   image_.release();
   pc::RunResult run = machine_.runProgram(path, arguments);
   int result = run.started ? 0 : run.dosError;
+  endSignal_ = run.endSignal;
 
   bool fromExpandedMemory = expandedMemoryActive();
   int lostStatus = fromExpandedMemory ? kExitExpandedMemoryLost : kExitSwapFileLost;

@@ -41,6 +41,8 @@ class SwapStart {
   // Frees the expanded memory, or deletes the swap file.
   void release();
 
+  // The hangup or termination that came while the last program ran, or 0.
+  int endSignal() const { return endSignal_; }
   bool expandedMemoryActive() const { return handle_.has_value(); }
   bool fileActive() const { return file_.isOpen(); }
 
@@ -62,6 +64,7 @@ class SwapStart {
   std::optional<uint16_t> handle_;
   pc::dos::File file_;
   std::string fileName_;
+  int endSignal_ = 0;
 };
 
 }  // namespace lectern
