@@ -100,6 +100,7 @@ const Language& English() {
       "CHAPTER",
       "PSALM",
       {"First|1st|I", "Second|2nd|II", "Third|3rd|III"},
+      Letters::kAscii,
   };
   return kEnglish;
 }

@@ -6,6 +6,7 @@
 // Both tables are indexed by book number - 1.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ struct BookWords {
   std::string_view alsoCalled;  // "Gen|Ge|Gn": other names and abbreviations a reference may use
 };
 
+// The letters a text's book files hold: A to Z only, or also the letters of
+// the PC character set (formats/pc_letters.h).
+enum class Letters : uint8_t { kAscii, kPc };
+
 struct Language {
   std::array<BookWords, kBookCount> books;
   std::string_view chapterWord;  // "CHAPTER"
@@ -36,11 +41,15 @@ struct Language {
   // How a reference may write the 1, 2 or 3 before "Samuel", "John", ...
   // as a word: "First|1st|I".
   std::array<std::string_view, 3> ordinalWords;
+  Letters letters = Letters::kAscii;
 
   // "CHAPTER 3", or "PSALM 23" in the Psalms.
   std::string ChapterLabel(int book, int chapter) const;
 };
 
 const Language& English();
+const Language& Spanish();
+// By the two-letter language code of a text ("en", "es"); nullptr for others.
+const Language* LanguageByCode(std::string_view code);
 
 }  // namespace formats

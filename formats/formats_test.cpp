@@ -5,6 +5,7 @@
 
 #include "formats/book_line.h"
 #include "formats/book_table.h"
+#include "formats/pc_letters.h"
 #include "formats/reference_line.h"
 
 namespace formats {
@@ -30,6 +31,40 @@ TEST(BookTable, FileNamesNumbersAndTitles) {
   EXPECT_EQ(BookFiles()[kFirstNewTestamentBook - 1].fileName, "40-MATT.TXT");
   EXPECT_EQ(English().ChapterLabel(1, 50), "CHAPTER 50");
   EXPECT_EQ(English().ChapterLabel(kPsalms, 119), "PSALM 119");
+}
+
+// Titles are capitals of the PC set, never a small letter of it either.
+TEST(BookTable, SpanishTitlesAndLabels) {
+  for (const BookWords& words : Spanish().books) {
+    EXPECT_LE(words.title.size(), kBookTitle.width) << words.title;
+    for (char c : words.title) EXPECT_EQ(PcUpper(static_cast<uint8_t>(c)), static_cast<uint8_t>(c)) << words.title;
+    EXPECT_FALSE(words.name.empty());
+  }
+  EXPECT_EQ(Spanish().books[0].name, "G\x82nesis");
+  EXPECT_EQ(Spanish().ChapterLabel(1, 50), "CAPITULO 50");
+  EXPECT_EQ(Spanish().ChapterLabel(kPsalms, 150), "SALMO 150");
+  EXPECT_EQ(LanguageByCode("es"), &Spanish());
+  EXPECT_EQ(LanguageByCode("en"), &English());
+  EXPECT_EQ(LanguageByCode("de"), nullptr);
+}
+
+TEST(PcLetters, LettersAndTheirCapitals) {
+  struct {
+    uint8_t c;
+    bool letter;
+    uint8_t upper;
+  } cases[] = {
+      {'a', true, 'A'},   {'Z', true, 'Z'},   {0x82, true, 0x90}, {0x90, true, 0x90}, {0xA4, true, 0xA5},
+      {0x81, true, 0x9A}, {0x87, true, 0x80}, {0x84, true, 0x8E}, {0x94, true, 0x99}, {0x86, true, 0x8F},
+      {0x91, true, 0x92},
+      {0xA0, true, 0xA0},  // á has no capital in the set
+      {0xE1, true, 0xE1},  {'1', false, '1'}, {'\'', false, '\''}, {0xA8, false, 0xA8},  // ¿
+      {0xE0, false, 0xE0},  // alpha, a sign
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsPcLetter(c.c), c.letter) << int(c.c);
+    EXPECT_EQ(PcUpper(c.c), c.upper) << int(c.c);
+  }
 }
 
 TEST(BookLine, Classification) {

@@ -1,0 +1,87 @@
+#include "book_table.h"
+
+namespace formats {
+
+// Our own table for the Reina-Valera. Kept in the PC character set, whose
+// capitals lack A, I, O and U with an acute accent: those titles carry the
+// plain capital (LEVITICO, SEGUN). References may also write a name without
+// its accents (Genesis, Exodo).
+const Language& Spanish() {
+  static const Language kSpanish{
+      {{
+          {"G\x82nesis", "EL PRIMER LIBRO DE MOIS\x90S, LLAMADO G\x90NESIS", "Genesis|Gen|Gn"},
+          {"\x90xodo", "EL SEGUNDO LIBRO DE MOIS\x90S, LLAMADO \x90XODO", "Exodo|Ex|Exo"},
+          {"Lev\xA1tico", "EL TERCER LIBRO DE MOIS\x90S, LLAMADO LEVITICO", "Levitico|Lev|Lv"},
+          {"N\xA3meros", "EL CUARTO LIBRO DE MOIS\x90S, LLAMADO NUMEROS", "Numeros|Num|Nm"},
+          {"Deuteronomio", "EL QUINTO LIBRO DE MOIS\x90S, LLAMADO DEUTERONOMIO", "Deut|Dt"},
+          {"Josu\x82", "EL LIBRO DE JOSU\x90", "Josue|Jos"},
+          {"Jueces", "EL LIBRO DE LOS JUECES", "Jue|Jc"},
+          {"Rut", "EL LIBRO DE RUT", "Rt"},
+          {"1 Samuel", "EL PRIMER LIBRO DE SAMUEL", "1 Sam|1 S"},
+          {"2 Samuel", "EL SEGUNDO LIBRO DE SAMUEL", "2 Sam|2 S"},
+          {"1 Reyes", "EL PRIMER LIBRO DE LOS REYES", "1 Rey|1 R"},
+          {"2 Reyes", "EL SEGUNDO LIBRO DE LOS REYES", "2 Rey|2 R"},
+          {"1 Cr\xA2nicas", "EL PRIMER LIBRO DE LAS CRONICAS", "1 Cronicas|1 Cr|1 Cro"},
+          {"2 Cr\xA2nicas", "EL SEGUNDO LIBRO DE LAS CRONICAS", "2 Cronicas|2 Cr|2 Cro"},
+          {"Esdras", "EL LIBRO DE ESDRAS", "Esd"},
+          {"Nehem\xA1""as", "EL LIBRO DE NEHEMIAS", "Nehemias|Neh"},
+          {"Ester", "EL LIBRO DE ESTER", "Est"},
+          {"Job", "EL LIBRO DE JOB", "Jb"},
+          {"Salmos", "EL LIBRO DE LOS SALMOS", "Sal|Salmo"},
+          {"Proverbios", "LOS PROVERBIOS", "Prov|Pr"},
+          {"Eclesiast\x82s", "EL ECLESIAST\x90S, O EL PREDICADOR", "Eclesiastes|Ecl|Ec"},
+          {"Cantares", "EL CANTAR DE LOS CANTARES DE SALOMON", "Cantar|Cant|Cnt|Ct"},
+          {"Isa\xA1""as", "EL LIBRO DEL PROFETA ISAIAS", "Isaias|Is"},
+          {"Jerem\xA1""as", "EL LIBRO DEL PROFETA JEREMIAS", "Jeremias|Jer"},
+          {"Lamentaciones", "LAS LAMENTACIONES DE JEREMIAS", "Lam|Lm"},
+          {"Ezequiel", "EL LIBRO DEL PROFETA EZEQUIEL", "Ez|Eze"},
+          {"Daniel", "EL LIBRO DE DANIEL", "Dan|Dn"},
+          {"Oseas", "OSEAS", "Os"},
+          {"Joel", "JOEL", "Jl"},
+          {"Am\xA2s", "AMOS", "Amos|Am"},
+          {"Abd\xA1""as", "ABDIAS", "Abdias|Abd"},
+          {"Jon\xA0s", "JONAS", "Jonas|Jon"},
+          {"Miqueas", "MIQUEAS", "Miq"},
+          {"Nahum", "NAHUM", "Nah"},
+          {"Habacuc", "HABACUC", "Hab"},
+          {"Sofon\xA1""as", "SOFONIAS", "Sofonias|Sof"},
+          {"Hageo", "HAGEO", "Hag"},
+          {"Zacar\xA1""as", "ZACARIAS", "Zacarias|Zac"},
+          {"Malaqu\xA1""as", "MALAQUIAS", "Malaquias|Mal"},
+          {"Mateo", "EL SANTO EVANGELIO SEGUN SAN MATEO", "Mt"},
+          {"Marcos", "EL SANTO EVANGELIO SEGUN SAN MARCOS", "Mc|Mr"},
+          {"Lucas", "EL SANTO EVANGELIO SEGUN SAN LUCAS", "Lc"},
+          {"Juan", "EL SANTO EVANGELIO SEGUN SAN JUAN", "Jn"},
+          {"Hechos", "LOS HECHOS DE LOS APOSTOLES", "Hch"},
+          {"Romanos", "LA EPISTOLA DEL APOSTOL SAN PABLO A LOS ROMANOS", "Rom|Ro"},
+          {"1 Corintios", "LA PRIMERA EPISTOLA DE SAN PABLO A LOS CORINTIOS", "1 Cor|1 Co"},
+          {"2 Corintios", "LA SEGUNDA EPISTOLA DE SAN PABLO A LOS CORINTIOS", "2 Cor|2 Co"},
+          {"G\xA0latas", "LA EPISTOLA DE SAN PABLO A LOS GALATAS", "Galatas|Gal|Ga"},
+          {"Efesios", "LA EPISTOLA DE SAN PABLO A LOS EFESIOS", "Ef"},
+          {"Filipenses", "LA EPISTOLA DE SAN PABLO A LOS FILIPENSES", "Fil|Flp"},
+          {"Colosenses", "LA EPISTOLA DE SAN PABLO A LOS COLOSENSES", "Col"},
+          {"1 Tesalonicenses", "LA PRIMERA EPISTOLA DE SAN PABLO A LOS TESALONICENSES", "1 Tes|1 Ts"},
+          {"2 Tesalonicenses", "LA SEGUNDA EPISTOLA DE SAN PABLO A LOS TESALONICENSES", "2 Tes|2 Ts"},
+          {"1 Timoteo", "LA PRIMERA EPISTOLA DE SAN PABLO A TIMOTEO", "1 Tim|1 Ti"},
+          {"2 Timoteo", "LA SEGUNDA EPISTOLA DE SAN PABLO A TIMOTEO", "2 Tim|2 Ti"},
+          {"Tito", "LA EPISTOLA DE SAN PABLO A TITO", "Tit"},
+          {"Filem\xA2n", "LA EPISTOLA DE SAN PABLO A FILEMON", "Filemon|Flm"},
+          {"Hebreos", "LA EPISTOLA A LOS HEBREOS", "Heb"},
+          {"Santiago", "LA EPISTOLA UNIVERSAL DE SANTIAGO", "Sant|Stg"},
+          {"1 Pedro", "LA PRIMERA EPISTOLA UNIVERSAL DE SAN PEDRO", "1 Pe|1 P"},
+          {"2 Pedro", "LA SEGUNDA EPISTOLA UNIVERSAL DE SAN PEDRO", "2 Pe|2 P"},
+          {"1 Juan", "LA PRIMERA EPISTOLA UNIVERSAL DE SAN JUAN", "1 Jn"},
+          {"2 Juan", "LA SEGUNDA EPISTOLA DE SAN JUAN", "2 Jn"},
+          {"3 Juan", "LA TERCERA EPISTOLA DE SAN JUAN", "3 Jn"},
+          {"Judas", "LA EPISTOLA UNIVERSAL DE SAN JUDAS", "Jud"},
+          {"Apocalipsis", "EL APOCALIPSIS DE SAN JUAN", "Apoc|Ap"},
+      }},
+      "CAPITULO",
+      "SALMO",
+      {"Primero|Primera|I", "Segundo|Segunda|II", "Tercero|Tercera|III"},
+      Letters::kPc,
+  };
+  return kSpanish;
+}
+
+}  // namespace formats
