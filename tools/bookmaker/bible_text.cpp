@@ -1,7 +1,10 @@
 #include "bible_text.h"
 
+#include <cstdint>
+
 #include "book_layout.h"
 #include "formats/book_table.h"
+#include "formats/pc_letters.h"
 #include "verse_layout.h"
 
 namespace bookmaker {
@@ -21,7 +24,7 @@ std::string HexByte(char c) {
 }
 
 // Runs of blanks become one blank: the book files hold words, not spacing.
-std::string NormalizedText(int line, std::string_view text) {
+std::string NormalizedText(int line, std::string_view text, formats::Letters letters) {
   std::string words;
   int wordLength = 0;
   bool blankPending = false;
@@ -31,7 +34,7 @@ std::string NormalizedText(int line, std::string_view text) {
       wordLength = 0;
       continue;
     }
-    if (!IsPrintable(c))
+    if (!IsPrintable(c) && !(letters == formats::Letters::kPc && IsPcTextByte(static_cast<uint8_t>(c))))
       throw InputError(line, "the text holds the byte " + HexByte(c) + ", which is not plain ASCII");
     if (blankPending) words += ' ';
     blankPending = false;
@@ -45,8 +48,17 @@ std::string NormalizedText(int line, std::string_view text) {
 
 }  // namespace
 
-TextBuilder::TextBuilder(int expectedVerses, ReferenceWriter writeReference, EmptyVerse emptyVerse)
-    : expectedVerses_(expectedVerses), writeReference_(writeReference), emptyVerse_(emptyVerse) {}
+bool IsPcTextByte(uint8_t c) {
+  constexpr uint8_t kQuestionOpens = 0xA8, kExclamationOpens = 0xAD, kAngleQuoteOpens = 0xAE, kAngleQuoteCloses = 0xAF;
+  return c >= 0x80 && (formats::IsPcLetter(c) || c == kQuestionOpens || c == kExclamationOpens ||
+                       c == kAngleQuoteOpens || c == kAngleQuoteCloses);
+}
+
+TextBuilder::TextBuilder(int expectedVerses, ReferenceWriter writeReference, EmptyVerse emptyVerse,
+                         const formats::Language& language)
+    : expectedVerses_(expectedVerses), writeReference_(writeReference), emptyVerse_(emptyVerse), language_(language) {
+  text_.language = &language;
+}
 
 bool TextBuilder::FollowsLast(VerseRef ref) const {
   if (verses_ == 0) return ref == VerseRef{0, 1, 1};
@@ -61,7 +73,7 @@ void TextBuilder::CheckOrder(int line, VerseRef ref) const {
   const std::string found = writeReference_(ref);
   if (ref.chapter < 1 || ref.chapter > ChapterCount(ref.bookIndex))
     throw InputError(line, "there is no chapter " + std::to_string(ref.chapter) + " in " +
-                               std::string(BookTitle(ref.bookIndex)));
+                               std::string(BookTitle(ref.bookIndex, language_)));
   if (ref.verse < 1 || ref.verse > kLargestNumber)
     throw InputError(line, "there is no verse " + std::to_string(ref.verse) + " (" + found + ")");
   if (verses_ == 0)
@@ -74,7 +86,7 @@ void TextBuilder::CheckOrder(int line, VerseRef ref) const {
 
 void TextBuilder::Add(int line, VerseRef ref, std::string_view text) {
   CheckOrder(line, ref);
-  std::string words = NormalizedText(line, text);
+  std::string words = NormalizedText(line, text, language_.letters);
   if (words.empty() && emptyVerse_ == EmptyVerse::kFault) throw InputError(line, "the verse has no text");
   if (ref.bookIndex >= static_cast<int>(text_.books.size())) text_.books.emplace_back();
   auto& chapters = text_.books.back().chapters;

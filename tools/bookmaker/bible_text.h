@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/book_table.h"
+
 namespace bookmaker {
 
 // A fault in the input, found at an input line (numbered from 1).
@@ -27,7 +29,8 @@ struct VerseRef {
 };
 
 // chapters[c - 1][v - 1] is the text of chapter c, verse v: printable ASCII
-// words separated by single blanks, or empty where the source gives the
+// words (with the PC set's letters for a text in Letters::kPc) separated by
+// single blanks, or empty where the source gives the
 // verse number but no text (the book files then leave the verse out).
 struct BookText {
   std::vector<std::vector<std::string>> chapters;
@@ -35,7 +38,13 @@ struct BookText {
 
 struct BibleText {
   std::vector<BookText> books;  // in book table order
+  const formats::Language* language = &formats::English();  // titles and chapter labels
 };
+
+// The bytes beyond ASCII a text in Letters::kPc may hold: the PC set's
+// letters and the Spanish marks that open a question or an exclamation and
+// the angle quotes.
+bool IsPcTextByte(uint8_t c);
 
 // How a source writes a reference, so that messages read like its input.
 using ReferenceWriter = std::string (*)(VerseRef);
@@ -47,7 +56,8 @@ enum class EmptyVerse { kFault, kLeftOut };
 // Collects the verses of a source in input order, checking each as it comes.
 class TextBuilder {
  public:
-  TextBuilder(int expectedVerses, ReferenceWriter writeReference, EmptyVerse emptyVerse = EmptyVerse::kFault);
+  TextBuilder(int expectedVerses, ReferenceWriter writeReference, EmptyVerse emptyVerse = EmptyVerse::kFault,
+              const formats::Language& language = formats::English());
 
   // Throws InputError naming `line` when the verse is not the next one or its
   // text cannot go into a book file.
@@ -62,6 +72,7 @@ class TextBuilder {
   int expectedVerses_;
   ReferenceWriter writeReference_;
   EmptyVerse emptyVerse_;
+  const formats::Language& language_;
   BibleText text_;
   VerseRef last_{};
   int verses_ = 0;

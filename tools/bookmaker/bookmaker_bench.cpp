@@ -11,7 +11,7 @@
 #include "package_files.h"
 #include "package_writer.h"
 #include "pc/testing/files.h"
-#include "web_source.h"
+#include "sword_source.h"
 
 namespace bookmaker {
 namespace {
@@ -25,6 +25,8 @@ const std::string& KjvText() {
 #endif
   return kText;
 }
+
+const SwordModule kWebModule = SwordModuleFromConf("engWEB2015eb", "Versification=NRSVA\nLang=en\n");
 
 const std::string& WebText() {
 #ifdef SELAH_WEB_TEXT
@@ -57,7 +59,7 @@ BENCHMARK(BM_ConversionInMemory)->Unit(benchmark::kMillisecond);
 
 void BM_WebConversionInMemory(benchmark::State& state) {
   if (!HaveText(state, WebText())) return;
-  for (auto _ : state) benchmark::DoNotOptimize(MakePackageFiles(ReadWebText(WebText())));
+  for (auto _ : state) benchmark::DoNotOptimize(MakePackageFiles(ReadSwordText(WebText(), kWebModule)));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * WebText().size()));
 }
 BENCHMARK(BM_WebConversionInMemory)->Unit(benchmark::kMillisecond);

@@ -16,10 +16,14 @@ constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 
 int Usage(std::ostream& err) {
-  err << "usage: bookmaker SOURCE INPUT DIRECTORY\n"
+  err << "usage: bookmaker SOURCE [MODULE] INPUT DIRECTORY\n"
          "Makes the book and topic files in DIRECTORY from the text in INPUT.\n"
          "SOURCE is one of:\n";
-  for (const TextSource& source : TextSources()) err << "  " << source.name << "  " << source.description << "\n";
+  for (const TextSource& source : TextSources()) {
+    err << "  " << source.name;
+    if (!source.argument.empty()) err << " " << source.argument;
+    err << "  " << source.description << "\n";
+  }
   return kBadUsage;
 }
 
@@ -35,21 +39,24 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }  // namespace
 
 int BookmakerMain(const std::vector<std::string>& args, std::ostream& err) {
-  if (args.size() != 3) return Usage(err);
+  if (args.empty()) return Usage(err);
   const TextSource* source = FindTextSource(args[0]);
   if (source == nullptr) {
     err << "bookmaker: unknown source \"" << args[0] << "\"\n";
     return Usage(err);
   }
-  const std::string& inputPath = args[1];
-  const std::string& directory = args[2];
+  const size_t given = source->argument.empty() ? 0 : 1;
+  if (args.size() != 3 + given) return Usage(err);
+  const std::string argument = given ? args[1] : "";
+  const std::string& inputPath = args[1 + given];
+  const std::string& directory = args[2 + given];
   const std::optional<std::string> input = ReadWholeFile(inputPath);
   if (!input) {
     err << "bookmaker: cannot read " << inputPath << "\n";
     return kFailed;
   }
   try {
-    InstallFiles(directory, MakePackageFiles(source->read(*input)));
+    InstallFiles(directory, MakePackageFiles(source->read(*input, argument)));
   } catch (const InputError& error) {
     err << "bookmaker: " << inputPath;
     if (error.line() > 0) err << ":" << error.line();

@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "bible_text.h"
+#include "formats/pc_letters.h"
+#include "pc/cp437.h"
 
 namespace bookmaker {
 namespace {
@@ -73,11 +75,29 @@ Tag ParseTag(std::string_view inside) {
   return tag;
 }
 
-bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+bool IsWordCharacter(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || formats::IsPcLetter(static_cast<uint8_t>(c));
+}
+
+// The capitals the PC set has no accented form of.
+struct PlainCapital {
+  char32_t codePoint;
+  char plain;
+};
+constexpr std::array<PlainCapital, 5> kPlainCapitals{
+    {{U'\u00C1', 'A'}, {U'\u00CD', 'I'}, {U'\u00D3', 'O'}, {U'\u00DA', 'U'}, {U'\u00CE', 'I'}}};
+
+// The PC byte of a code point a text in PC letters may hold; 0 for none.
+char PcForm(char32_t codePoint) {
+  for (const PlainCapital& capital : kPlainCapitals)
+    if (capital.codePoint == codePoint) return capital.plain;
+  const uint8_t pc = pc::unicodeToCp437(codePoint);
+  return IsPcTextByte(pc) ? static_cast<char>(pc) : '\0';
+}
 
 class PlainTextWriter {
  public:
-  explicit PlainTextWriter(int line) : line_(line) {}
+  PlainTextWriter(int line, formats::Letters letters) : line_(line), letters_(letters) {}
 
   // Markup between two letters still separates two words ("God<note/>created").
   void Break() { breakPending_ = true; }
@@ -106,6 +126,12 @@ class PlainTextWriter {
         Put(replacement.plain);
         return length;
       }
+    if (letters_ == formats::Letters::kPc) {
+      if (const char pc = PcForm(codePoint); pc != '\0') {
+        Put(std::string_view(&pc, 1));
+        return length;
+      }
+    }
     throw InputError(line_, "the character U+" + Hex(codePoint) + " has no plain ASCII form");
   }
 
@@ -120,14 +146,15 @@ class PlainTextWriter {
   }
 
   int line_;
+  formats::Letters letters_;
   std::string text_;
   bool breakPending_ = false;
 };
 
 }  // namespace
 
-std::string PlainVerseText(std::string_view osis, int line) {
-  PlainTextWriter writer(line);
+std::string PlainVerseText(std::string_view osis, int line, formats::Letters letters) {
+  PlainTextWriter writer(line, letters);
   int droppedDepth = 0;               // inside a dropped element
   std::string_view droppedDivision;   // inside a dropped milestone division
   size_t at = 0;

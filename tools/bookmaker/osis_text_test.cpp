@@ -43,6 +43,25 @@ INSTANTIATE_TEST_SUITE_P(
         OsisCase{"milestones_keep_the_text", R"(<div sID="p1" type="x-p"/>Text<div eID="p1" type="x-p"/>)", "Text"}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// A text in PC letters: its letters become PC bytes, the capitals the set
+// lacks their plain capitals, the typographic marks as in ASCII.
+TEST(OsisText, PcLetters) {
+  struct {
+    const char* osis;
+    const char* plain;
+  } cases[] = {
+      {"<w>coraz\xC3\xB3n</w> Se\xC3\xB1or ping\xC3\xBCino", "coraz\xA2n Se\xA4or ping\x81ino"},
+      {"\xC3\x89L \xC3\x91""ANDU \xC3\x9C", "\x90L \xA5""ANDU \x9A"},
+      {"\xC3\x81NGEL \xC3\x8D""DOLO \xC3\x93 \xC3\x9ALTIMO \xC3\x8E", "ANGEL IDOLO O ULTIMO I"},
+      {"\xC2\xBFQu\xC3\xA9? \xC2\xA1Oh! \xC2\xABs\xC3\xAD\xC2\xBB \xE2\x80\x9Cy\xE2\x80\x9D", "\xA8Qu\x82? \xADOh! \xAEs\xA1\xAF \"y\""},
+      {"<w>est</w><w>\xC3\xA1</w>", "est \xA0"},  // markup between letters still parts words
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlainVerseText(c.osis, 7, formats::Letters::kPc), c.plain) << c.osis;
+  // A sign the set has but a text does not hold (the degree sign), and one it lacks.
+  EXPECT_THROW(PlainVerseText("10\xC2\xB0", 7, formats::Letters::kPc), InputError);
+  EXPECT_THROW(PlainVerseText("\xE2\x82\xAC", 7, formats::Letters::kPc), InputError);
+}
+
 struct BadOsis {
   const char* what;
   std::string osis;

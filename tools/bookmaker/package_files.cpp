@@ -21,7 +21,7 @@ std::string CrLfText(const std::vector<std::string>& lines) {
 std::vector<OutputFile> MakePackageFiles(const BibleText& text) {
   std::vector<OutputFile> files;
   for (int book = 0; book < formats::kBookCount; ++book)
-    files.push_back({std::string(BookFileName(book)), CrLfText(BookFileLines(book, text.books[book]))});
+    files.push_back({std::string(BookFileName(book)), CrLfText(BookFileLines(book, text.books[book], *text.language))});
   for (const Topic& topic : Topics())
     files.push_back({std::string(topic.fileName), CrLfText(TopicFileLines(topic, text))});
   return files;

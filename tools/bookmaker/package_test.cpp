@@ -15,7 +15,7 @@
 #include "testing/book_reader.h"
 #include "testing/sample_text.h"
 #include "topic_tables.h"
-#include "web_source.h"
+#include "sword_source.h"
 
 namespace bookmaker {
 namespace {
@@ -47,12 +47,12 @@ int RunBookmaker(const std::vector<std::string>& args, std::string& messages) {
 // The package directory holds the 68 files, every line is well formed, and
 // each book file reads back as exactly `expected[book]`.
 void ExpectPackage(const fs::path& directory, const std::vector<std::vector<ReadVerse>>& expected,
-                   size_t expectedVerses = 31102) {
+                   size_t expectedVerses = 31102, formats::Letters letters = formats::Letters::kAscii) {
   EXPECT_EQ(Entries(directory), PackageFileNames());
   size_t verses = 0, chapters = 0;
   for (int book = 0; book < formats::kBookCount; ++book) {
     const std::string bytes = readFile(directory / BookFileName(book));
-    const testing::BookReading reading = testing::ReadBookFile(bytes);
+    const testing::BookReading reading = testing::ReadBookFile(bytes, letters);
     EXPECT_EQ(reading.faults, std::vector<std::string>{}) << BookFileName(book);
     EXPECT_EQ(reading.verses.size(), expected[book].size()) << BookFileName(book);
     const auto [read, wanted] = std::mismatch(reading.verses.begin(), reading.verses.end(), expected[book].begin(),
@@ -66,7 +66,7 @@ void ExpectPackage(const fs::path& directory, const std::vector<std::vector<Read
   EXPECT_EQ(verses, expectedVerses);
   EXPECT_EQ(chapters, 1189u);
   for (const Topic& topic : Topics())
-    EXPECT_EQ(testing::LineFaults(readFile(directory / topic.fileName)), std::vector<std::string>{});
+    EXPECT_EQ(testing::LineFaults(readFile(directory / topic.fileName), letters), std::vector<std::string>{});
 }
 
 TEST(Package, WholeSampleTextIntoTheDirectory) {
@@ -118,19 +118,23 @@ TEST(Package, CommandLineFaults) {
   const std::string input = (temp / "input.txt").string();
   std::string messages;
   EXPECT_EQ(RunBookmaker({}, messages), 2);
-  EXPECT_TRUE(messages.starts_with("usage: bookmaker SOURCE INPUT DIRECTORY\n")) << messages;
+  EXPECT_TRUE(messages.starts_with("usage: bookmaker SOURCE [MODULE] INPUT DIRECTORY\n")) << messages;
   EXPECT_NE(messages.find("\n  kjv  "), std::string::npos) << messages;
-  EXPECT_NE(messages.find("\n  web  "), std::string::npos) << messages;
+  EXPECT_NE(messages.find("\n  sword MODULE  "), std::string::npos) << messages;
 
   EXPECT_EQ(RunBookmaker({"nrsv", input, temp.string()}, messages), 2);
   EXPECT_TRUE(messages.starts_with("bookmaker: unknown source \"nrsv\"\nusage:")) << messages;
 
   EXPECT_EQ(RunBookmaker({"kjv", input, temp.string()}, messages), 1);
   EXPECT_EQ(messages, "bookmaker: cannot read " + input + "\n");
+  EXPECT_EQ(RunBookmaker({"sword", input, temp.string()}, messages), 2);  // no module named
+  EXPECT_TRUE(messages.starts_with("usage:")) << messages;
 
   writeFile(input, "");
   EXPECT_EQ(RunBookmaker({"kjv", input, temp.string()}, messages), 1);
   EXPECT_EQ(messages, "bookmaker: " + input + ": the input holds no verses\n");
+  EXPECT_EQ(RunBookmaker({"sword", "noSuchModule", input, temp.string()}, messages), 1);
+  EXPECT_EQ(messages, "bookmaker: " + input + ": no SWORD module noSuchModule is installed (its .conf file was not found)\n");
 
   // A directory that cannot be made.
   writeFile(input, testing::KjvInput(testing::SampleVerses()));
@@ -195,14 +199,14 @@ TEST(Package, RealWorldEnglishBible) {
 #ifndef SELAH_WEB_TEXT
   GTEST_SKIP() << "the World English Bible is not installed (apt-get install sword-text-web libsword-utils)";
 #else
-  const BibleText text = ReadWebText(readFile(SELAH_WEB_TEXT));
+  const BibleText text = ReadSwordText(readFile(SELAH_WEB_TEXT), testing::WebModule());
   std::vector<std::vector<ReadVerse>> expected;
   for (int book = 0; book < formats::kBookCount; ++book) expected.push_back(testing::ExpectedVerses(book, text.books[book]));
 
   const pc::testing::ScratchDirectory scratch;
   const fs::path temp{scratch.path()};
   std::string messages;
-  ASSERT_EQ(RunBookmaker({"web", SELAH_WEB_TEXT, temp.string()}, messages), 0) << messages;
+  ASSERT_EQ(RunBookmaker({"sword", "engWEB2015eb", SELAH_WEB_TEXT, temp.string()}, messages), 0) << messages;
   // Nine verse numbers hold no text in this translation, among them Acts 8:37.
   ExpectPackage(temp, expected, 31095);
   EXPECT_NE(readFile(temp / "43-JOHN.TXT")
@@ -214,6 +218,33 @@ TEST(Package, RealWorldEnglishBible) {
   const std::string chapter8Text = acts.substr(chapter8, acts.find("\r\n.....CHAPTER 9\r\n") - chapter8);
   EXPECT_NE(chapter8Text.find("\r\n   36 "), std::string::npos);
   EXPECT_EQ(chapter8Text.find("\r\n   37 "), std::string::npos);
+#endif
+}
+
+// The Reina-Valera 1909, when the build found it: the verses of the King
+// James versification, read back as the reader took them, in PC letters.
+TEST(Package, RealReinaValera) {
+#ifndef SELAH_RV1909_TEXT
+  GTEST_SKIP() << "the Reina-Valera 1909 is not installed (apt-get install sword-text-sparv libsword-utils)";
+#else
+  const SwordModule module = FindSwordModule("spaRV1909eb");
+  const BibleText text = ReadSwordText(readFile(SELAH_RV1909_TEXT), module);
+  std::vector<std::vector<ReadVerse>> expected;
+  for (int book = 0; book < formats::kBookCount; ++book)
+    expected.push_back(testing::ExpectedVerses(book, text.books[book], formats::Spanish()));
+
+  const pc::testing::ScratchDirectory scratch;
+  const fs::path temp{scratch.path()};
+  std::string messages;
+  ASSERT_EQ(RunBookmaker({"sword", "spaRV1909eb", SELAH_RV1909_TEXT, temp.string()}, messages), 0) << messages;
+  // 18 verse numbers of the versification hold no text in this module, whose
+  // own numbering puts those verses at the start of the next chapter or
+  // into the verse before (Jonah 1:17 is its 2:1, Acts 19:41 part of 19:40).
+  ExpectPackage(temp, expected, 31084, formats::Letters::kPc);
+  EXPECT_NE(readFile(temp / "43-JOHN.TXT")
+                .find("\r\n   16 Porque de tal manera am\xA2 Dios al mundo, que ha dado \xA0 su Hijo unig\x82nito,"),
+            std::string::npos);
+  EXPECT_NE(readFile(temp / "19-PSLM.TXT").find("\r\n.....SALMO 23\r\n"), std::string::npos);
 #endif
 }
 

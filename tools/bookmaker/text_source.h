@@ -11,8 +11,9 @@ namespace bookmaker {
 
 struct TextSource {
   std::string_view name;         // as given on the command line
+  std::string_view argument;     // the name of what follows it ("MODULE"), or empty
   std::string_view description;  // for the usage text
-  BibleText (*read)(std::string_view input);
+  BibleText (*read)(std::string_view input, std::string_view argument);
 };
 
 std::span<const TextSource> TextSources();

@@ -1,4 +1,5 @@
-// Outside bytes into every source's reader and, when they pass, the layout;
+// Outside bytes into every source's reader (a SWORD export in English and
+// in Spanish) and, when they pass, the layout;
 // and the same bytes laid out as one verse. Any fault must come out as
 // InputError or LayoutError, and no laid-out line may reach column 80.
 
@@ -9,18 +10,25 @@
 #include <vector>
 
 #include "package_files.h"
-#include "text_source.h"
+#include "kjv_source.h"
+#include "sword_source.h"
 #include "verse_layout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  for (const bookmaker::TextSource& source : bookmaker::TextSources()) {
+  static const bookmaker::SwordModule kModules[] = {
+      bookmaker::SwordModuleFromConf("english", "Versification=NRSVA\nLang=en\n"),
+      bookmaker::SwordModuleFromConf("spanish", "Versification=KJV\nLang=es\n"),
+  };
+  const auto make = [](auto read) {
     try {
-      bookmaker::MakePackageFiles(source.read(input));
+      bookmaker::MakePackageFiles(read());
     } catch (const bookmaker::InputError&) {
     } catch (const bookmaker::LayoutError&) {
     }
-  }
+  };
+  make([&] { return bookmaker::ReadKjvText(input); });
+  for (const bookmaker::SwordModule& module : kModules) make([&] { return bookmaker::ReadSwordText(input, module); });
   try {
     std::vector<std::string> lines;
     bookmaker::AppendVerseLines(1, input, lines);

@@ -23,8 +23,9 @@ const std::string& VerseText(const Topic& topic, const TopicEntry& entry, const 
 
 }  // namespace
 
-std::string ReferenceLine(int bookIndex, int chapter, int verse) {
-  return formats::ReferenceLine(BookTitle(bookIndex), ChapterLabel(bookIndex, chapter), formats::VerseNumberField(verse));
+std::string ReferenceLine(int bookIndex, int chapter, int verse, const formats::Language& language) {
+  return formats::ReferenceLine(BookTitle(bookIndex, language), ChapterLabel(bookIndex, chapter, language),
+                                formats::VerseNumberField(verse));
 }
 
 std::vector<std::string> TopicHeaderLines(const Topic& topic) {
@@ -46,7 +47,7 @@ std::vector<std::string> TopicFileLines(const Topic& topic, const BibleText& tex
       for (int verse = passage.firstVerse; verse <= passage.lastVerse; ++verse) {
         const std::string& verseText = VerseText(topic, entry, text, passage, verse);
         if (verseText.empty()) continue;
-        lines.push_back(ReferenceLine(passage.bookIndex, passage.chapter, verse));
+        lines.push_back(ReferenceLine(passage.bookIndex, passage.chapter, verse, *text.language));
         AppendVerseLines(verse, verseText, lines);
         lines.emplace_back();
       }

@@ -29,7 +29,7 @@ std::vector<std::string> SplitCrLf(std::string_view bytes, std::vector<std::stri
 
 }  // namespace
 
-std::vector<std::string> LineFaults(std::string_view bytes) {
+std::vector<std::string> LineFaults(std::string_view bytes, formats::Letters letters) {
   std::vector<std::string> faults;
   const std::vector<std::string> lines = SplitCrLf(bytes, faults);
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -38,7 +38,7 @@ std::vector<std::string> LineFaults(std::string_view bytes) {
     if (line.size() > kColumns) faults.push_back(where + "longer than 80 characters");
     if (line.size() == kColumns && line.back() != ' ') faults.push_back(where + "text in column 80");
     for (const char c : line)
-      if (c < ' ' || c > '~') {
+      if ((c < ' ' || c > '~') && !(letters == formats::Letters::kPc && IsPcTextByte(static_cast<uint8_t>(c)))) {
         faults.push_back(where + "not plain ASCII");
         break;
       }
@@ -46,9 +46,9 @@ std::vector<std::string> LineFaults(std::string_view bytes) {
   return faults;
 }
 
-BookReading ReadBookFile(std::string_view bytes) {
+BookReading ReadBookFile(std::string_view bytes, formats::Letters letters) {
   BookReading reading;
-  reading.faults = LineFaults(bytes);
+  reading.faults = LineFaults(bytes, letters);
   std::vector<std::string> ignored;
   std::string title, chapterLabel;
   bool inVerse = false;  // whether continuation lines extend the last verse
@@ -90,13 +90,13 @@ void PrintTo(const ReadVerse& verse, std::ostream* out) {
   *out << "{" << verse.title << " | " << verse.chapterLabel << " | " << verse.verseNumber << " | " << verse.text << "}";
 }
 
-std::vector<ReadVerse> ExpectedVerses(int bookIndex, const BookText& book) {
+std::vector<ReadVerse> ExpectedVerses(int bookIndex, const BookText& book, const formats::Language& language) {
   std::vector<ReadVerse> verses;
-  const std::string title(BookTitle(bookIndex));
+  const std::string title(BookTitle(bookIndex, language));
   for (size_t c = 0; c < book.chapters.size(); ++c)
     for (size_t v = 0; v < book.chapters[c].size(); ++v)
       if (!book.chapters[c][v].empty())
-        verses.push_back({title, ChapterLabel(bookIndex, static_cast<int>(c) + 1), std::to_string(v + 1),
+        verses.push_back({title, ChapterLabel(bookIndex, static_cast<int>(c) + 1, language), std::to_string(v + 1),
                         book.chapters[c][v]});
   return verses;
 }

@@ -27,13 +27,14 @@ struct BookReading {
   std::vector<std::string> faults;  // "line 12: ..."
 };
 
-BookReading ReadBookFile(std::string_view bytes);
+BookReading ReadBookFile(std::string_view bytes, formats::Letters letters = formats::Letters::kAscii);
 
 // Line format faults of any of the package's text files: CR LF ends, plain
 // ASCII, at most 80 characters, column 80 blank.
-std::vector<std::string> LineFaults(std::string_view bytes);
+std::vector<std::string> LineFaults(std::string_view bytes, formats::Letters letters = formats::Letters::kAscii);
 
 // What a book file made from `book` must read back as.
-std::vector<ReadVerse> ExpectedVerses(int bookIndex, const BookText& book);
+std::vector<ReadVerse> ExpectedVerses(int bookIndex, const BookText& book,
+                                       const formats::Language& language = formats::English());
 
 }  // namespace bookmaker::testing

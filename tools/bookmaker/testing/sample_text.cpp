@@ -6,7 +6,7 @@
 
 #include "formats/book_table.h"
 #include "kjv_source.h"
-#include "web_source.h"
+#include "sword_source.h"
 
 namespace bookmaker::testing {
 namespace {
@@ -85,12 +85,12 @@ std::string WebInput(const std::vector<SampleVerse>& verses) {
   std::string input = "$$$[ Module Heading ]\n\n$$$[ Testament 1 Heading ]\n<milestone type=\"x-importer\"/>\n";
   VerseRef last{-1, 0, 0};
   for (const SampleVerse& verse : verses) {
-    const std::string name = WebReference(verse.ref).substr(0, WebReference(verse.ref).rfind(' '));
+    const std::string name = SwordReference(verse.ref).substr(0, SwordReference(verse.ref).rfind(' '));
     if (verse.ref.bookIndex == 39 && last.bookIndex == 38)
       input += "$$$Tobit 1:1\n<w>Tobit</w>\n$$$[ Testament 2 Heading ]\n\n";
     if (verse.ref.bookIndex != last.bookIndex) input += "$$$" + name + " 0:0\n<div sID=\"b\" type=\"book\"/>\n";
     if (verse.ref.chapter != last.chapter) input += "$$$" + name + " " + std::to_string(verse.ref.chapter) + ":0\n";
-    input += "$$$" + WebReference(verse.ref) + "\n";
+    input += "$$$" + SwordReference(verse.ref) + "\n";
     std::string text;
     for (size_t start = 0; start < verse.text.size();) {
       const size_t end = std::min(verse.text.find(' ', start), verse.text.size());
@@ -110,5 +110,7 @@ std::string KjvInput(const std::vector<SampleVerse>& verses) {
   for (const SampleVerse& verse : verses) input += KjvReference(verse.ref) + " " + verse.text + "\n";
   return input;
 }
+
+SwordModule WebModule() { return SwordModuleFromConf("engWEB2015eb", "Versification=NRSVA\nLang=en\n"); }
 
 }  // namespace bookmaker::testing

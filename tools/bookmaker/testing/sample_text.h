@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bible_text.h"
+#include "sword_source.h"
 
 namespace bookmaker::testing {
 
@@ -26,5 +27,7 @@ std::string KjvInput(const std::vector<SampleVerse>& verses);
 // introductions, a deuterocanonical book after Malachi, every word in
 // markup and a footnote now and then.
 std::string WebInput(const std::vector<SampleVerse>& verses);
+// The World English Bible's module settings, as its .conf gives them.
+SwordModule WebModule();
 
 }  // namespace bookmaker::testing

@@ -1,7 +1,8 @@
-#include "web_source.h"
+#include "sword_source.h"
 
 #include <gtest/gtest.h>
 
+#include "package_files.h"
 #include "testing/sample_text.h"
 
 namespace bookmaker {
@@ -10,13 +11,13 @@ namespace {
 using testing::SampleVerse;
 
 TEST(WebSource, BookNamesOfTheModule) {
-  EXPECT_EQ(WebBookIndex("Genesis"), 0);
-  EXPECT_EQ(WebBookIndex("I Samuel"), 8);
-  EXPECT_EQ(WebBookIndex("Song of Solomon"), 21);
-  EXPECT_EQ(WebBookIndex("III John"), 63);
-  EXPECT_EQ(WebBookIndex("Revelation of John"), 65);
-  EXPECT_EQ(WebBookIndex("Tobit"), std::nullopt);
-  EXPECT_EQ(WebReference({18, 119, 176}), "Psalms 119:176");
+  EXPECT_EQ(SwordBookIndex("Genesis"), 0);
+  EXPECT_EQ(SwordBookIndex("I Samuel"), 8);
+  EXPECT_EQ(SwordBookIndex("Song of Solomon"), 21);
+  EXPECT_EQ(SwordBookIndex("III John"), 63);
+  EXPECT_EQ(SwordBookIndex("Revelation of John"), 65);
+  EXPECT_EQ(SwordBookIndex("Tobit"), std::nullopt);
+  EXPECT_EQ(SwordReference({18, 119, 176}), "Psalms 119:176");
 }
 
 // The sample text with the module's two extra verse numbers, left empty as
@@ -34,11 +35,40 @@ std::vector<SampleVerse> ModuleVerses() {
 TEST(WebSource, WholeTextWithoutMarkupAndLeftOutBooks) {
   const std::vector<SampleVerse> verses = ModuleVerses();
   ASSERT_EQ(verses.size(), 31104u);
-  const BibleText text = ReadWebText(testing::WebInput(verses));
+  const BibleText text = ReadSwordText(testing::WebInput(verses), testing::WebModule());
   const BibleText expected = testing::TextOf(verses);
   ASSERT_EQ(text.books.size(), expected.books.size());
   for (size_t book = 0; book < text.books.size(); ++book)
     EXPECT_EQ(text.books[book].chapters, expected.books[book].chapters) << book;
+}
+
+TEST(SwordSource, ModuleSettingsFromItsConf) {
+  const SwordModule spanish = SwordModuleFromConf("spaRV1909eb", "[spaRV1909eb]\r\nVersification=KJV\r\nLang=es\r\n");
+  EXPECT_EQ(spanish.versification->verses, 31102);
+  EXPECT_EQ(spanish.language, &formats::Spanish());
+  const SwordModule plain = SwordModuleFromConf("plain", "Description=x\n");  // SWORD's defaults
+  EXPECT_EQ(plain.versification->name, "KJV");
+  EXPECT_EQ(plain.language, &formats::English());
+  EXPECT_EQ(testing::WebModule().versification->verses, 31104);
+  for (const char* conf : {"Versification=Catholic\n", "Lang=de\n"}) EXPECT_THROW(SwordModuleFromConf("m", conf), InputError);
+}
+
+// The sample text in the King James versification as a Spanish module: the
+// letters stay letters of the PC set, and the book files take the Spanish
+// titles and chapter labels.
+TEST(SwordSource, SpanishModule) {
+  std::vector<SampleVerse> verses = testing::SampleVerses();
+  verses[0].text = "EN el principio cri\xC3\xB3 Dios. \xC3\x81NGEL";
+  const SwordModule module = SwordModuleFromConf("spanish", "Versification=KJV\nLang=es\n");
+  const BibleText text = ReadSwordText(testing::WebInput(verses), module);
+  EXPECT_EQ(text.books[0].chapters[0][0], "EN el principio cri\xA2 Dios. ANGEL");
+  const std::string genesis = MakePackageFiles(text).at(0).bytes;
+  EXPECT_TRUE(genesis.starts_with("BOOK             EL PRIMER LIBRO DE MOIS\x90S, LLAMADO G\x90NESIS\r\n\r\n"
+                                  ".....CAPITULO 1\r\n    1 EN el principio cri\xA2 Dios. ANGEL\r\n"))
+      << genesis.substr(0, 200);
+  // The King James versification has no 3 John 1:15.
+  verses.insert(verses.begin() + 31083, {{63, 1, 15}, "x"});
+  EXPECT_THROW(ReadSwordText(testing::WebInput(verses), module), InputError);
 }
 
 struct BadWeb {
@@ -52,7 +82,7 @@ class WebBadInput : public ::testing::TestWithParam<BadWeb> {};
 
 TEST_P(WebBadInput, NamesTheLine) {
   try {
-    ReadWebText(GetParam().input);
+    ReadSwordText(GetParam().input, testing::WebModule());
     FAIL() << "no error";
   } catch (const InputError& error) {
     EXPECT_EQ(error.line(), GetParam().line);

@@ -1,7 +1,13 @@
-#include "web_source.h"
+#include "sword_source.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "formats/book_table.h"
 #include "input_lines.h"
@@ -24,7 +30,9 @@ constexpr std::array<std::string_view, formats::kBookCount> kBookNames{
     "II Peter",     "I John",       "II John",      "III John",        "Jude",            "Revelation of John",
 };
 
-// The module's deuterocanonical books, which the package does not hold.
+constexpr std::array<Versification, 2> kVersifications{{{"KJV", 31102}, {"NRSVA", 31104}}};
+
+// The deuterocanonical books some modules hold, which the package does not.
 constexpr std::array<std::string_view, 18> kLeftOutBooks{
     "Tobit",        "Judith",      "Esther (Greek)",     "Wisdom",           "Sirach",         "Baruch",
     "Letter of Jeremiah", "Prayer of Azariah", "Susanna", "Bel and the Dragon", "I Maccabees", "II Maccabees",
@@ -60,7 +68,7 @@ std::optional<VerseRef> ParseKey(int line, std::string_view key) {
   const std::optional<int> chapter = Number(key.substr(blank + 1, colon - blank - 1));
   const std::optional<int> verse = Number(key.substr(colon + 1));
   if (!chapter || !verse) throw InputError(line, kGarbledKey);
-  const std::optional<int> book = WebBookIndex(name);
+  const std::optional<int> book = SwordBookIndex(name);
   if (!book) {
     for (const std::string_view leftOut : kLeftOutBooks)
       if (leftOut == name) return std::nullopt;
@@ -72,21 +80,23 @@ std::optional<VerseRef> ParseKey(int line, std::string_view key) {
 
 }  // namespace
 
-std::optional<int> WebBookIndex(std::string_view name) {
+std::optional<int> SwordBookIndex(std::string_view name) {
   for (int book = 0; book < formats::kBookCount; ++book)
     if (kBookNames[book] == name) return book;
   return std::nullopt;
 }
 
-std::string WebReference(VerseRef ref) {
+std::string SwordReference(VerseRef ref) {
   return std::string(kBookNames[ref.bookIndex]) + " " + std::to_string(ref.chapter) + ":" + std::to_string(ref.verse);
 }
 
-BibleText ReadWebText(std::string_view input) {
-  TextBuilder builder(kWebVerseCount, WebReference, EmptyVerse::kLeftOut);
+BibleText ReadSwordText(std::string_view input, const SwordModule& module) {
+  TextBuilder builder(module.versification->verses, SwordReference, EmptyVerse::kLeftOut, *module.language);
+  const formats::Letters letters = module.language->letters;
   std::optional<Entry> entry;
-  const auto finishEntry = [&builder, &entry] {
-    if (entry && entry->verse) builder.Add(entry->line, *entry->verse, PlainVerseText(entry->osis, entry->line));
+  const auto finishEntry = [&builder, &entry, letters] {
+    if (entry && entry->verse)
+      builder.Add(entry->line, *entry->verse, PlainVerseText(entry->osis, entry->line, letters));
   };
   const int lines = ForEachInputLine(input, [&](int line, std::string_view text) {
     if (text.starts_with(kKeyMark)) {
@@ -100,6 +110,51 @@ BibleText ReadWebText(std::string_view input) {
   });
   finishEntry();
   return builder.Finish(lines);
+}
+
+SwordModule SwordModuleFromConf(std::string_view name, std::string_view conf) {
+  std::string versification = "KJV";  // SWORD's default
+  std::string language = "en";
+  std::istringstream lines{std::string(conf)};
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with("Versification=")) versification = line.substr(14);
+    if (line.starts_with("Lang=")) language = line.substr(5);
+  }
+  SwordModule module{std::string(name), nullptr, formats::LanguageByCode(language)};
+  for (const Versification& known : kVersifications)
+    if (known.name == versification) module.versification = &known;
+  if (module.versification == nullptr)
+    throw InputError(0, "module " + module.name + ": the versification " + versification + " is not known");
+  if (module.language == nullptr)
+    throw InputError(0, "module " + module.name + ": there are no book titles for the language " + language);
+  return module;
+}
+
+SwordModule FindSwordModule(std::string_view name) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> roots;
+  if (const char* path = std::getenv("SWORD_PATH")) roots.emplace_back(path);
+  if (const char* home = std::getenv("HOME")) roots.push_back(fs::path(home) / ".sword");
+  roots.emplace_back("/usr/share/sword");
+  roots.emplace_back("/usr/local/share/sword");
+  std::string wanted = std::string(name) + ".conf";
+  const auto lower = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  wanted = lower(wanted);
+  for (const fs::path& root : roots) {
+    std::error_code error;
+    for (const fs::directory_entry& file : fs::directory_iterator(root / "mods.d", error)) {
+      if (lower(file.path().filename().string()) != wanted) continue;
+      std::ifstream in(file.path(), std::ios::binary);
+      std::ostringstream conf;
+      conf << in.rdbuf();
+      return SwordModuleFromConf(name, conf.str());
+    }
+  }
+  throw InputError(0, "no SWORD module " + std::string(name) + " is installed (its .conf file was not found)");
 }
 
 }  // namespace bookmaker
