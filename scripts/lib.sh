@@ -20,10 +20,11 @@ need_packages() {
 }
 
 # What building the programs and the King James text needs; the tests add
-# their libraries, the sanitizer and fuzzer compiler, tmux, the second text
-# and man (to check the manual page).
+# their libraries, the sanitizer and fuzzer compiler, tmux, the second and
+# third texts and man (to check the manual page).
 RUN_PACKAGES=(cmake g++ make bible-kjv)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev tmux sword-text-web libsword-utils man-db)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev tmux sword-text-web sword-text-sparv libsword-utils
+  man-db)
 
 # build DIR [cmake options...]
 build() {
