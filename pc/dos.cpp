@@ -184,6 +184,13 @@ long long File::size() {
   return st.st_size;
 }
 
+bool File::truncate(long long size) {
+  if (fd_ < 0) return false;
+  if (::ftruncate(fd_, size) == 0) return true;
+  error_ = fromErrno(errno);
+  return false;
+}
+
 bool File::commit() {
   if (fd_ < 0) return false;
   if (fsync(fd_) == 0 || errno == EINVAL || errno == EROFS) return true;
@@ -215,6 +222,15 @@ bool exists(std::string_view dosName) {
 bool isDirectory(std::string_view dosName) {
   struct stat st {};
   return statHost(dosName, st) && S_ISDIR(st.st_mode);
+}
+
+EntryKind entryKind(std::string_view dosName) {
+  struct stat st {};
+  if (::stat(hostPath(dosName).c_str(), &st) != 0) {
+    return errno == ELOOP ? EntryKind::kOther : EntryKind::kMissing;
+  }
+  if (S_ISREG(st.st_mode)) return EntryKind::kFile;
+  return S_ISDIR(st.st_mode) ? EntryKind::kDirectory : EntryKind::kOther;
 }
 
 bool isFile(std::string_view dosName) {

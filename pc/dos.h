@@ -78,6 +78,8 @@ class File {
   enum class From { kStart, kCurrent, kEnd };
   long long seek(long long offset, From from = From::kStart);  // -1 on error
   long long size();
+  // Cuts the file to size bytes (or extends it with zeros).
+  bool truncate(long long size);
   // Flushes to the disk (after this, a full disk has shown itself).
   bool commit();
   bool close();  // false when the final write-out failed
@@ -125,6 +127,10 @@ class MappedFile {
 File createBeside(std::string_view target, std::string& name);
 
 bool exists(std::string_view dosName);          // a file or a directory
+// What a name finally stands for, symbolic links followed: kOther for a
+// device, a FIFO, a socket or a link that never ends (a loop).
+enum class EntryKind { kMissing, kFile, kDirectory, kOther };
+EntryKind entryKind(std::string_view dosName);
 bool isDirectory(std::string_view dosName);
 bool isFile(std::string_view dosName);
 Error remove(std::string_view dosName);

@@ -13,6 +13,7 @@
 #include "names.h"
 #include "script_console.h"
 #include "state.h"
+#include "terminal/signals.h"
 #include "terminal/terminal_console.h"
 
 namespace pc {
@@ -149,6 +150,8 @@ void consoleWrite(std::string_view text) {
     writeStdout(text);
   }
 }
+
+void onEndSignal(void (*hook)(int signal)) { detail::signals::setEndHook(hook); }
 
 void exit(int status) {
   shutdownMachine();

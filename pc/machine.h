@@ -45,6 +45,11 @@ void consoleWrite(std::string_view text);
 // Shows the screen now (a long computation that wants the user to see it).
 void present();
 
+// hook runs when a hangup, termination or interrupt ends the program, inside
+// the signal handler: it may do only async-signal-safe work (open, write,
+// unlink, close). nullptr removes it.
+void onEndSignal(void (*hook)(int signal));
+
 // Ends the program: shuts the machine down (terminal restored, console text
 // written) and exits with status.
 [[noreturn]] void exit(int status);

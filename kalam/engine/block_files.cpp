@@ -22,8 +22,8 @@ constexpr uint8_t kCtrlZ = 0x1A;
 constexpr long kReadReserve = 500;  // bytes a block read leaves free
 
 // The block-file name, normalised; nothing when the answer is empty or the
-// name stops at a space or a name stopper.
-std::optional<std::string> AskFileName(EditorWorkArea& state, std::string_view prompt) {
+// name stops at a name stopper.
+std::optional<NormalisedName> AskFileName(EditorWorkArea& state, std::string_view prompt) {
   MessageLine(state);
   OutputText(state, prompt);
   PromptInput(state, state.prompts.blockFileName);
@@ -31,7 +31,7 @@ std::optional<std::string> AskFileName(EditorWorkArea& state, std::string_view p
   NormalisedName normalised =
       NormaliseFileName(state.prompts.blockFileName.view(), state.setup.defaultExtension);
   if (!normalised.usable) return std::nullopt;
-  return normalised.name;
+  return normalised;
 }
 
 void ShowAndWait(EditorWorkArea& state, const std::string& message) {
@@ -39,20 +39,21 @@ void ShowAndWait(EditorWorkArea& state, const std::string& message) {
   WaitForEsc(state);
 }
 
-bool MayWrite(EditorWorkArea& state, const std::string& name) {
-  if (!pc::dos::File::open(name, pc::dos::Access::kRead).isOpen()) return true;
+bool MayWrite(EditorWorkArea& state, const NormalisedName& name) {
+  if (!pc::dos::File::open(name.path, pc::dos::Access::kRead).isOpen()) return true;
   MessageLine(state);
-  OutputText(state, "Overwrite old " + name);
+  OutputText(state, "Overwrite old " + name.name);
   return AskYesNo(state);
 }
 
-// True when the file took everything; a missing final Ctrl-Z is forgiven.
-bool WriteBlockFile(pc::dos::File& file, const uint8_t* bytes, unsigned length) {
-  std::string content(reinterpret_cast<const char*>(bytes), length);
-  content.push_back(static_cast<char>(kCtrlZ));
+// A device named here is written as it stands. True when it took
+// everything; a missing final Ctrl-Z is forgiven.
+bool WriteToDevice(const std::string& name, std::string_view content) {
+  pc::dos::File file = pc::dos::File::create(name);
+  if (!file) return false;
   const long written = file.write(content.data(), content.size());
   const bool closed = file.close();
-  return written >= static_cast<long>(length) && closed;
+  return written >= static_cast<long>(content.size()) - 1 && closed;
 }
 
 // Reads into [at, at + room); the bytes read, or -1 on a read error.
@@ -80,16 +81,23 @@ void WriteBlock(EditorWorkArea& state) {
     const auto name = AskFileName(state, "Write block to file");
     if (!name) return;
     if (!MayWrite(state, *name)) continue;
-    pc::dos::File file = pc::dos::File::create(*name);
-    if (!file) {
-      ShowAndWait(state, "Unable to create " + *name);
+    const unsigned begin = state.text.position(kBlockBegin);
+    std::string content(reinterpret_cast<const char*>(state.text.bytes) + begin,
+                        state.text.position(kBlockEnd) - begin);
+    content.push_back(static_cast<char>(kCtrlZ));
+    if (pc::dos::entryKind(name->path) == pc::dos::EntryKind::kOther) {
+      if (!WriteToDevice(name->path, content)) ShowAndWait(state, "Disk full");
+      return;
+    }
+    // The old file stays whole until the new one is complete.
+    const bool old = pc::dos::exists(name->path);
+    const int result = ReplaceFile(name->path, content, false);
+    if (result == kSaveCannotCreate) {
+      ShowAndWait(state, "Unable to create " + name->name);
       continue;
     }
-    const unsigned begin = state.text.position(kBlockBegin);
-    if (!WriteBlockFile(file, state.text.bytes + begin, state.text.position(kBlockEnd) - begin)) {
-      // Only a file of our own making goes; a device named here stays.
-      if (pc::dos::isFile(*name)) pc::dos::remove(*name);
-      ShowAndWait(state, "Disk full");
+    if (result != kSaveDone) {
+      ShowAndWait(state, old ? "Disk full - the old file is unchanged" : "Disk full");
     }
     return;
   }
@@ -101,8 +109,8 @@ void ReadBlock(EditorWorkArea& state) {
   for (;;) {
     const auto asked = AskFileName(state, "Read block from file");
     if (!asked) return;
-    name = *asked;
-    file = pc::dos::File::open(name, pc::dos::Access::kRead);
+    name = asked->name;
+    file = pc::dos::File::open(asked->path, pc::dos::Access::kRead);
     if (file) break;
     ShowAndWait(state, "File " + name + " not found");
   }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "kalam/testing/test_engine.h"
@@ -161,28 +162,43 @@ TEST(BlockTest, WritingNamesThatCannotBeUsed) {
   engine.loadText("alpha");
   const auto outcome = engine.run(
       R"(Ctrl-K "b" End Ctrl-K "k" )"
-      R"(Ctrl-K "w" "a b" Enter )"                       // stops at the space: nothing
-      R"(Ctrl-K "w" "nodir\\x.txt" Enter snap Esc Ctrl-U Esc)" + kEndEdit);
+      R"(Ctrl-K "w" "a+b" Enter )"                       // stops at the plus: nothing
+      R"(Ctrl-K "w" "nodir\\x.txt" Enter snap Esc Ctrl-U Esc )"
+      R"(Ctrl-K "w" "a b" Enter )" + kEndEdit);          // blanks belong to the name
   EXPECT_TRUE(Shows(outcome, "Unable to create " + engine.directory.dosName("NODIR\\X.TXT")));
   EXPECT_FALSE(engine.directory.exists("a"));
   EXPECT_FALSE(engine.directory.exists("A"));
+  EXPECT_EQ(engine.directory.read("a b.BAT"), "alpha\x1A");
 }
 
 // A file size limit stands in for a full disk; it leaves room for the
-// snapshot file of the key script.
-TEST(BlockTest, DiskFullRemovesThePartlyWrittenFile) {
-  TestEngine engine;
+// snapshot file of the key script. Nothing of a new file remains, and an
+// old file stays whole.
+TEST(BlockTest, DiskFullLeavesNoPartlyWrittenFile) {
   std::string text;
   for (int line = 0; line < 300; ++line) text += std::string(98, 'x') + "\r\n";
-  engine.loadText(text);
-  TestEngine::Outcome outcome;
-  {
-    pc::testing::FileSizeLimit limit(20000);
-    outcome = engine.run(R"(Ctrl-K "b" Ctrl-PgDn Ctrl-K "k" Ctrl-K "w" "big" Enter snap Esc)" + kEndEdit);
+  for (const bool old : {false, true}) {
+    TestEngine engine;
+    if (old) engine.directory.write("BIG.BAT", "old block");
+    engine.loadText(text);
+    TestEngine::Outcome outcome;
+    {
+      pc::testing::FileSizeLimit limit(20000);
+      outcome = engine.run(std::string(R"(Ctrl-K "b" Ctrl-PgDn Ctrl-K "k" Ctrl-K "w" "big" Enter)") +
+                           (old ? R"( "y")" : "") + " snap Esc" + kEndEdit);
+    }
+    if (old) {
+      EXPECT_TRUE(Shows(outcome, "Disk full - the old file is unchanged. Press <ESC>"));
+      EXPECT_EQ(engine.directory.read("BIG.BAT"), "old block");
+    } else {
+      EXPECT_TRUE(Shows(outcome, "Disk full. Press <ESC>"));
+      EXPECT_FALSE(engine.directory.exists("BIG.BAT"));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(engine.directory.path()),
+                            std::filesystem::directory_iterator()),
+              old ? 2 : 1);
+    EXPECT_EQ(engine.text(), text);
   }
-  EXPECT_TRUE(Shows(outcome, "Disk full. Press <ESC>"));
-  EXPECT_FALSE(engine.directory.exists("BIG.BAT"));
-  EXPECT_EQ(engine.text(), text);
 }
 
 TEST(BlockTest, ReadingStopsAtCtrlZAndMarksTheData) {

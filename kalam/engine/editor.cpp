@@ -11,6 +11,7 @@
 #include "kalam/engine/display.h"
 #include "kalam/engine/engine_state.h"
 #include "kalam/engine/line.h"
+#include "kalam/engine/recovery.h"
 #include "kalam/engine/text.h"
 #include "pc/video.h"
 
@@ -69,12 +70,13 @@ int EditorCreate(EditorControl& control, uint16_t workAreaSize, uint8_t windowLe
   ComputeWindow(area);
 
   control.workArea = state.get();
-  control.fileName = area.fileName.data();
+  control.fileName = area.file.shownName.data();
   control.pendingKeys = area.keys.pending.data();
   control.errorList = area.emptyErrorList.data();
   control.text = area.text.bytes;
   control.capacity = area.text.capacity;
   control.allocation = std::move(state);
+  WatchForEndSignals(&area);
   return kCreateReady;
 }
 
@@ -82,6 +84,7 @@ void EditorReset(EditorControl& control) {
   EditorWorkArea* state = control.workArea;
   if (state == nullptr) return;
   control.flags &= static_cast<uint16_t>(~kFlagModified);
+  state->flags &= static_cast<uint16_t>(~kFlagModified);
   control.blockBegin = control.blockEnd = 0;
   control.cursorOffset = 0;
   state->text.positions.fill(0);
@@ -102,6 +105,7 @@ std::string EditorFileName(const EditorControl& control) {
 }
 
 void EditorRelease(EditorControl& control) {
+  if (control.workArea != nullptr) WatchForEndSignals(nullptr);
   control.allocation.reset();
   control.workArea = nullptr;
   control.fileName = nullptr;
@@ -181,6 +185,11 @@ void StartRun(EditorWorkArea& state, unsigned cursorOffset) {
   MarkAllRows(state.window);
   GoToTextPosition(state, cursorOffset);
   if (state.option(kOptionNextError)) NextError(state);
+  if (!state.file.notice.empty()) {
+    ShowMessage(state, state.file.notice);
+    state.file.notice.clear();
+    state.window.messageWaiting = true;
+  }
 }
 
 // The leaving steps; false when the line could not be stored (out of

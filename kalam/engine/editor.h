@@ -14,6 +14,7 @@
 //   if (EditorModified(control)) EditorSave(control, false);
 //   EditorRelease(control);
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -114,7 +115,7 @@ struct EditorControl {
   EditorWorkArea* workArea = nullptr;
   uint16_t workAreaSize = 0;
   uint16_t options = 0;
-  char* fileName = nullptr;        // 72 bytes: the normalised name, NUL-terminated
+  char* fileName = nullptr;        // kFileNameBytes: the normalised name, NUL-terminated
   uint8_t* pendingKeys = nullptr;  // 256 bytes, NUL-terminated
   // The ErrorList: 6-byte records (1, offset lo, hi, number lo, hi, unused)
   // in ascending offset order; a first byte other than 1 ends it. EditorCreate
@@ -134,6 +135,9 @@ struct EditorControl {
   uint16_t flags = 0;
   std::unique_ptr<EditorWorkArea, WorkAreaRelease> allocation;
 };
+
+// Room for a normalised name: "C:" and any path the system takes.
+constexpr std::size_t kFileNameBytes = PATH_MAX + 3;
 
 // Work-area bytes that hold the engine's state: capacity = size - 1276.
 constexpr uint16_t kEngineStateBytes = 1276;

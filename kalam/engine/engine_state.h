@@ -1,7 +1,7 @@
 #pragma once
 // The engine's state during and between runs (the EditorWorkArea), in the
-// parts its functions work on: the text, the current line, the keys, the
-// window, the prompt records and the find state. Text positions are
+// parts its functions work on: the file, the text, the current line, the
+// keys, the window, the prompt records and the find state. Text positions are
 // offsets from the text start. During a run the text ends with the CR the
 // run appended (counted in `end`) and bytes[end] is the LF sentinel, so
 // every line ends with a CR and the last LF lies past the end.
@@ -11,7 +11,10 @@
 #include <memory>
 #include <string_view>
 
+#include <string>
+
 #include "kalam/engine/editor.h"
+#include "kalam/engine/file_forms.h"
 #include "kalam/engine/installation.h"
 #include "kalam/engine/line.h"
 
@@ -122,15 +125,23 @@ struct FindPart {
   bool replaces = false;  // the last search was a FindReplace
 };
 
+// The text's file.
+struct FilePart {
+  std::array<char, kFileNameBytes> shownName{};  // normalised, upper case, NUL-terminated
+  std::string path;  // the name with the case given: what is opened and saved
+  FileForm form;     // how the text goes back into the file
+  std::string notice;  // said once when the next run starts
+};
+
 struct EditorWorkArea {
   EditorControl* control = nullptr;  // the host's record
   uint16_t options = 0;
   uint16_t flags = 0;
   EngineSetup setup;
-  std::array<char, 72> fileName{};
   std::array<uint8_t, 8> emptyErrorList{};
   const uint8_t* delimiters = nullptr;  // current word delimiter set
 
+  FilePart file;
   TextPart text;
   LineBuffer line;  // the current line
   KeyPart keys;

@@ -5,15 +5,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 #include <string>
-#include <vector>
 
 #include "kalam/engine/editor.h"
 #include "kalam/engine/engine_state.h"
+#include "kalam/engine/file_forms.h"
+#include "kalam/engine/recovery.h"
 #include "pc/dos.h"
 
 namespace kalam {
-
 namespace {
 
 constexpr std::string_view kNameStoppers = "\"+,;<=>[]|";
@@ -22,6 +23,11 @@ bool IsControl(char c) { return static_cast<unsigned char>(c) < 32; }
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
+bool NamesAFile(std::string_view name) {
+  const pc::dos::EntryKind kind = pc::dos::entryKind(name);
+  return kind == pc::dos::EntryKind::kFile || kind == pc::dos::EntryKind::kOther;
+}
+
 }  // namespace
 
 NormalisedName NormaliseFileName(std::string_view given, std::string_view defaultExtension) {
@@ -29,7 +35,7 @@ NormalisedName NormaliseFileName(std::string_view given, std::string_view defaul
   std::replace(name.begin(), name.end(), '/', '\\');
   std::string_view rest = name;
   NormalisedName result;
-  std::string& out = result.name;
+  std::string& out = result.path;
   if (rest.size() >= 2 && rest[1] == ':' && !IsControl(rest[0])) {
     out = rest.substr(0, 2);
     rest.remove_prefix(2);
@@ -42,18 +48,19 @@ NormalisedName NormaliseFileName(std::string_view given, std::string_view defaul
     out += directory;
     if (directory != "\\") out += '\\';
   }
-  std::size_t stop = 0;
-  while (stop < rest.size() && rest[stop] != ' ' && !IsControl(rest[stop]) &&
-         kNameStoppers.find(rest[stop]) == std::string_view::npos) {
-    ++stop;
+  rest = rest.substr(0, std::find_if(rest.begin(), rest.end(), IsControl) - rest.begin());
+  while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
+  if (NamesAFile(out + std::string(rest))) {
+    out += rest;
+  } else {
+    const std::size_t stop = std::min(rest.find_first_of(kNameStoppers), rest.size());
+    out += rest.substr(0, stop);
+    result.usable = stop == rest.size();
+    const std::size_t fileStart = out.find_last_of('\\') + 1;
+    if (result.usable && out.find('.', fileStart) == std::string::npos) out += defaultExtension;
   }
-  out += rest.substr(0, stop);
-  result.usable = stop == rest.size() || IsControl(rest[stop]);
-  if (result.usable) {
-    std::size_t fileStart = out.find_last_of('\\') + 1;
-    if (out.find('.', fileStart) == std::string::npos) out += defaultExtension;
-  }
-  std::transform(out.begin(), out.end(), out.begin(), Upper);
+  result.name = out;
+  std::transform(result.name.begin(), result.name.end(), result.name.begin(), Upper);
   return result;
 }
 
@@ -79,17 +86,12 @@ void MakeBackup(std::string_view name) {
 // Loading a file into the text and saving the text.
 namespace {
 
-constexpr uint8_t kCtrlZ = 0x1A;
-constexpr long long kCtrlZWindow = 512;
-constexpr int kTemporaryNames = 100;
+constexpr int kTemporaryTries = 100;
+constexpr int kTemporaryLetters = 6;
+// UTF-8 takes at most this many bytes for a character that has a CP437 form.
+constexpr long long kUtf8BytesPerCharacter = 3;
 
-void EmptyText(EditorControl& control, EditorWorkArea& state) {
-  state.text.end = 0;
-  state.text.bytes[0] = 0;
-  control.textLength = 0;
-}
-
-bool ReadAll(pc::dos::File& file, uint8_t* into, long long size) {
+bool ReadAll(pc::dos::File& file, char* into, long long size) {
   long long done = 0;
   while (done < size) {
     long got = file.read(into + done, static_cast<std::size_t>(size - done));
@@ -99,15 +101,28 @@ bool ReadAll(pc::dos::File& file, uint8_t* into, long long size) {
   return true;
 }
 
+// ".NAME.x7Qa2Z" beside the target: a dotfile, which the review list leaves
+// out, and a name made at random, which a leftover cannot block.
+std::string TemporaryName(std::string_view target) {
+  static std::mt19937 random{std::random_device{}()};
+  static constexpr std::string_view kLetters =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+  const std::size_t fileStart = target.find_last_of('\\') + 1;
+  std::string name = std::string(target.substr(0, fileStart)) + "." +
+                     std::string(target.substr(fileStart)) + ".";
+  for (int i = 0; i < kTemporaryLetters; ++i) name += kLetters[pick(random)];
+  return name;
+}
+
 // A new file beside target that no one else uses. While it replaces an
 // old file it is the owner's only, until it takes on the old file's mode,
 // and it belongs to the old file's owner and group where we may give it
 // away (as root), so replacing the file does not take it from its owner.
 pc::dos::File CreateTemporary(std::string_view target, std::string& name) {
-  std::size_t directoryEnd = target.find_last_of('\\') + 1;
   bool oldFile = pc::dos::exists(target);
-  for (int n = 0; n < kTemporaryNames; ++n) {
-    name = std::string(target.substr(0, directoryEnd)) + "KALAM" + std::to_string(n) + ".$$$";
+  for (int n = 0; n < kTemporaryTries; ++n) {
+    name = TemporaryName(target);
     pc::dos::File file = pc::dos::File::create(name, pc::dos::Create::kExclusive, oldFile);
     if (file && oldFile) file.takeOwnerOf(target);
     if (file || file.error() != pc::dos::kFileExists) return file;
@@ -115,59 +130,23 @@ pc::dos::File CreateTemporary(std::string_view target, std::string& name) {
   return {};
 }
 
-}  // namespace
-
-int EditorLoad(EditorControl& control, std::string_view fileName) {
-  EditorWorkArea* area = control.workArea;
-  if (area == nullptr) return kLoadCannotOpen;
-  EditorWorkArea& state = *area;
-  state.window.countedLine = 0;  // another text
-  std::string name = NormaliseFileName(fileName, control.setup.defaultExtension).name;
-  name.resize(std::min(name.size(), state.fileName.size() - 1));
-  std::memcpy(state.fileName.data(), name.c_str(), name.size() + 1);
-
-  pc::dos::File file = pc::dos::File::open(name, pc::dos::Access::kReadWrite);
-  if (!file) {
-    EmptyText(control, state);
-    return kLoadCannotOpen;
+// The text's file bytes. A text that fills the work area goes without its
+// terminating byte: with it, the file would be too long to load again.
+std::string SavedBytes(const EditorControl& control, const FileForm& form) {
+  std::string_view text(reinterpret_cast<const char*>(control.text), control.textLength);
+  std::optional<char> terminator;
+  if (control.textLength < control.capacity) {
+    terminator = static_cast<char>(control.text[control.textLength]);
   }
-  long long size = file.size();
-  // A file that cannot be read whole is not taken as an empty one: saving
-  // that would destroy it.
-  if (size < 0 || size > state.text.capacity) return kLoadTooLong;
-  std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
-  if (!ReadAll(file, bytes.data(), size)) return kLoadTooLong;
-  file.close();
-  std::copy(bytes.begin(), bytes.end(), state.text.bytes);
-  long long from = std::max(0LL, size - kCtrlZWindow);
-  const void* ctrlZ =
-      std::memchr(state.text.bytes + from, kCtrlZ, static_cast<std::size_t>(size - from));
-  if (ctrlZ != nullptr) size = static_cast<const uint8_t*>(ctrlZ) - state.text.bytes;
-  state.text.end = static_cast<unsigned>(size);
-  state.text.bytes[state.text.end] = 0;
-  control.textLength = static_cast<uint16_t>(size);
-  return kLoadDone;
+  return FileOfText(text, form, terminator);
 }
 
-// The new text goes to a temporary file beside the old one, which is
-// replaced only once that is complete: a failed save leaves the old file.
-// Through a symbolic link the file it names is the one replaced, so the
-// link stays. (A hard link is broken: the name gets a file of its own.)
-int EditorSave(EditorControl& control, bool makeBackup) {
-  EditorWorkArea* area = control.workArea;
-  if (area == nullptr) return kSaveCannotCreate;
-  const std::string name = pc::dos::linkTarget(area->fileName.data());
-  // A file we may not write stays as it is, as creating it over would fail.
-  if (pc::dos::isDirectory(name) ||
-      (pc::dos::exists(name) && !pc::dos::File::open(name, pc::dos::Access::kWrite))) {
-    return kSaveCannotCreate;
-  }
-  std::string temporary;
-  pc::dos::File file = CreateTemporary(name, temporary);
-  if (!file) return kSaveCannotCreate;
-  std::size_t bytes = std::size_t{control.textLength} + 1;  // with the terminating byte
-  long written = file.write(area->text.bytes, bytes);
-  if (written != static_cast<long>(bytes)) {
+// The save through a temporary file: the old file is replaced only once
+// the new one is complete.
+int SaveBeside(const std::string& name, std::string_view bytes, bool makeBackup,
+               pc::dos::File file, const std::string& temporary) {
+  long written = file.write(bytes.data(), bytes.size());
+  if (written != static_cast<long>(bytes.size())) {
     file.close();
     pc::dos::remove(temporary);
     return kSaveShortWrite;
@@ -183,6 +162,107 @@ int EditorSave(EditorControl& control, bool makeBackup) {
     pc::dos::remove(temporary);
     return kSaveCloseFailed;
   }
+  return kSaveDone;
+}
+
+// Where no temporary file can be made (a directory closed to us), the
+// file is written over in place, as other editors do, once the disk is
+// known to hold what it grows by. No backup can be made there.
+int SaveInPlace(const std::string& name, std::string_view bytes) {
+  pc::dos::File file = pc::dos::File::open(name, pc::dos::Access::kWrite);
+  if (!file) return kSaveCannotCreate;
+  const long long old = file.size();
+  const auto size = static_cast<long long>(bytes.size());
+  if (old < 0 || (size > old && pc::dos::freeSpaceAt(name) < static_cast<uint64_t>(size - old))) {
+    return kSaveShortWrite;
+  }
+  if (file.write(bytes.data(), bytes.size()) != static_cast<long>(bytes.size())) {
+    file.close();
+    return kSaveShortWrite;
+  }
+  bool closed = file.truncate(size) && file.commit();
+  closed = file.close() && closed;
+  return closed ? kSaveDone : kSaveCloseFailed;
+}
+
+void NameText(EditorWorkArea& state, const NormalisedName& name) {
+  auto& shown = state.file.shownName;
+  const std::size_t length = std::min(name.name.size(), shown.size() - 1);
+  std::memcpy(shown.data(), name.name.data(), length);
+  shown[length] = '\0';
+  state.file.path = name.path;
+  state.file.form = {};
+  state.file.notice.clear();
+  NoteRecoveryName(state);
+}
+
+}  // namespace
+
+int EditorLoad(EditorControl& control, std::string_view fileName) {
+  EditorWorkArea* area = control.workArea;
+  if (area == nullptr) return kLoadCannotOpen;
+  EditorWorkArea& state = *area;
+  const NormalisedName name = NormaliseFileName(fileName, control.setup.defaultExtension);
+  pc::dos::File file = pc::dos::File::open(name.path, pc::dos::Access::kReadWrite);
+  if (!file) {
+    NameText(state, name);
+    state.window.countedLine = 0;  // another text
+    state.text.end = 0;
+    state.text.bytes[0] = 0;
+    control.textLength = 0;
+    return kLoadCannotOpen;
+  }
+  // A file that cannot be read whole is not taken as an empty one: saving
+  // that would destroy it. A file too long keeps the old text under its
+  // old name, so that a save cannot put it into this file.
+  const long long size = file.size();
+  if (size < 0 || size > kUtf8BytesPerCharacter * state.text.capacity) return kLoadTooLong;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  if (!ReadAll(file, bytes.data(), size)) return kLoadTooLong;
+  file.close();
+  std::optional<FileText> loaded = TextOfFile(bytes, state.text.capacity);
+  if (!loaded) return kLoadTooLong;
+  NameText(state, name);
+  state.window.countedLine = 0;
+  state.file.form = loaded->form;
+  if (loaded->form.shownAsBytes) {
+    state.file.notice = "UTF-8 characters without a PC form: shown and kept as bytes";
+  }
+  std::memcpy(state.text.bytes, loaded->text.data(), loaded->text.size());
+  state.text.end = static_cast<unsigned>(loaded->text.size());
+  state.text.bytes[state.text.end] = 0;
+  control.textLength = static_cast<uint16_t>(state.text.end);
+  return kLoadDone;
+}
+
+// Through a symbolic link the file it names is the one replaced, so the
+// link stays. (A hard link is broken: the name gets a file of its own.)
+int ReplaceFile(std::string_view given, std::string_view bytes, bool makeBackup) {
+  const std::string name = pc::dos::linkTarget(given);
+  const pc::dos::EntryKind kind = pc::dos::entryKind(name);
+  const bool old = kind == pc::dos::EntryKind::kFile;
+  // A file we may not write stays as it is, as creating it over would fail.
+  if ((kind != pc::dos::EntryKind::kMissing && !old) ||
+      (old && !pc::dos::File::open(name, pc::dos::Access::kWrite))) {
+    return kSaveCannotCreate;
+  }
+  std::string temporary;
+  pc::dos::File file = CreateTemporary(name, temporary);
+  if (file) {
+    TemporaryInUse(temporary);
+    const int result = SaveBeside(name, bytes, makeBackup, std::move(file), temporary);
+    TemporaryInUse("");
+    return result;
+  }
+  return old ? SaveInPlace(name, bytes) : kSaveCannotCreate;
+}
+
+int EditorSave(EditorControl& control, bool makeBackup) {
+  EditorWorkArea* area = control.workArea;
+  if (area == nullptr) return kSaveCannotCreate;
+  const int result =
+      ReplaceFile(area->file.path, SavedBytes(control, area->file.form), makeBackup);
+  if (result != kSaveDone) return result;
   control.flags = 0;
   area->flags = 0;
   return kSaveDone;

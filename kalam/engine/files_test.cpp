@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "kalam/engine/editor.h"
@@ -76,6 +78,76 @@ TEST(EditorSave, WritesTheTextAndOneCtrlZ) {
   EXPECT_EQ(EditorSave(engine.control, false), kSaveDone);
   EXPECT_EQ(engine.directory.read("TEXT.TXT"), "abc\r\ndef\x1a");
   EXPECT_FALSE(engine.directory.exists("KALAM0.$$$"));
+}
+
+// Line ends and text encodings: a Unix file stays one, a UTF-8 file whose
+// characters all have a PC form is edited as characters and written back
+// as UTF-8; everything else is written as described, CR LF and Ctrl-Z.
+TEST(EditorSave, KeepsTheFormOfTheFile) {
+  struct Case {
+    const char* name;
+    std::string file, keys, saved;
+  } cases[] = {
+      {"LF lines", "one\ntwo\n", "Down End \"!\" Enter \"3\"", "one\ntwo!\n3\n"},
+      {"LF lines, visited", "a\nb\nc", "Down Down Down", "a\nb\nc"},
+      {"CR LF lines", "one\r\ntwo", "Down End \"!\"", "one\r\ntwo!\x1a"},
+      {"one line, no end", "abc", "End \"!\"", "abc!\x1a"},
+      {"LF lines ending in Ctrl-Z", "a\nb\x1a", "Down", "a\r\nb\x1a"},
+      {"UTF-8", "caf\xc3\xa9\n", "End Code-130 \"!\"", "caf\xc3\xa9\xc3\xa9!\n"},
+      {"UTF-8, CR LF", "\xe2\x94\x80\r\n", "End \"x\"", "\xe2\x94\x80x\r\n\x1a"},
+      {"UTF-8 outside the PC set", "\xe6\x97\xa5\n", "End \"x\"", "\xe6\x97\xa5x\n"},
+      {"CP437 bytes", "caf\x82\r\n", "End \"x\"", "caf\x82x\r\n\x1a"},
+  };
+  for (const Case& c : cases) {
+    TestEngine engine;
+    ASSERT_EQ(engine.loadText(c.file), kLoadDone) << c.name;
+    engine.run(c.keys + " Ctrl-K \"d\"");
+    ASSERT_EQ(EditorSave(engine.control, false), kSaveDone) << c.name;
+    EXPECT_EQ(engine.directory.read("TEXT.TXT"), c.saved) << c.name;
+  }
+}
+
+TEST(EditorLoad, UtfEightShowsAsCharactersOrSaysOnceItIsBytes) {
+  TestEngine engine;
+  engine.loadText("caf\xc3\xa9\n");
+  EXPECT_EQ(engine.text(), "caf\x82\n");
+  auto run = engine.run("snap");
+  EXPECT_EQ(run.snapshots.at(0).text(3, 1, 4), "café");
+  EXPECT_EQ(run.snapshots.at(0).text(2, 1, 6), "      ");
+
+  const std::string cjk = "\xe6\x97\xa5\n";
+  engine.loadText(cjk);
+  EXPECT_EQ(engine.text(), cjk);
+  run = engine.run("snap Down snap");
+  const std::string notice = "UTF-8 characters without a PC form: shown and kept as bytes";
+  EXPECT_EQ(run.snapshots.at(0).text(2, 1, static_cast<int>(notice.size())), notice);
+  EXPECT_EQ(run.snapshots.at(1).text(2, 7, 10), "Line");  // gone at the next key
+  EditorReset(engine.control);
+  run = engine.run("snap");
+  EXPECT_EQ(run.snapshots.at(0).text(2, 7, 10), "Line");  // said once
+}
+
+// Near the capacity a save never writes what cannot be loaded again, and a
+// line too long to break where the CR LF does not fit stays one line.
+TEST(EditorSave, NearTheCapacity) {
+  TestEngine full(kSmallArea);
+  full.loadText(std::string(100, 'x'));
+  full.run(R"(Ctrl-K "d")");
+  ASSERT_EQ(EditorSave(full.control, false), kSaveDone);
+  EXPECT_EQ(full.directory.read("TEXT.TXT"), std::string(100, 'x'));
+  EXPECT_EQ(EditorLoad(full.control, "TEXT.TXT"), kLoadDone);
+
+  TestEngine tight(kEngineStateBytes + 302);
+  const std::string line(300, 'y');
+  ASSERT_EQ(tight.loadText(line), kLoadDone);
+  auto run = tight.run(R"(snap Esc snap Esc End Up Ctrl-K "d")");
+  EXPECT_EQ(run.snapshots.at(0).text(2, 1, 27), "Line too long - CR inserted");
+  EXPECT_EQ(run.snapshots.at(1).text(2, 1, 19), "ERROR: Out of space");
+  EXPECT_EQ(tight.text(), line);
+  ASSERT_EQ(EditorSave(tight.control, false), kSaveDone);
+  EXPECT_EQ(tight.directory.read("TEXT.TXT"), line + "\x1a");
+  EXPECT_EQ(EditorLoad(tight.control, "TEXT.TXT"), kLoadDone);
+  EXPECT_EQ(tight.text(), line);
 }
 
 TEST(EditorSave, KeepsThePermissionsOfTheOldFile) {
@@ -166,6 +238,81 @@ TEST(EditorSave, FailingHalfWayLeavesTheOldFile) {
   }
 }
 
+// A writable file in a directory closed to us: no temporary file can be
+// made beside it, so the file is written over in place. Run as an
+// unprivileged user (as root, in a child that becomes nobody).
+TEST(EditorSave, InADirectoryClosedToUsTheFileIsRewrittenInPlace) {
+  namespace fs = std::filesystem;
+  TestEngine engine;
+  fs::create_directory(engine.directory.file("closed"));
+  engine.directory.write("closed/TEXT.TXT", std::string(50, 'o'));
+  ASSERT_EQ(EditorLoad(engine.control, engine.directory.dosName("closed\\TEXT.TXT")), kLoadDone);
+  EditorReset(engine.control);
+  engine.run(R"(Ctrl-Y "short" Ctrl-K "d")");
+  const std::string dir = engine.directory.file("closed");
+  const std::string file = engine.directory.file("closed/TEXT.TXT");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    bool ready = true;
+    if (::geteuid() == 0) {
+      constexpr uid_t kNobody = 65534;
+      ready = ::chown(file.c_str(), kNobody, kNobody) == 0 && ::chmod(dir.c_str(), 0755) == 0 &&
+              ::chmod(engine.directory.path().c_str(), 0755) == 0 && ::setgid(kNobody) == 0 &&
+              ::setuid(kNobody) == 0;
+    } else {
+      ready = ::chmod(dir.c_str(), 0555) == 0;
+    }
+    if (!ready) ::_exit(2);
+    // The directory really is closed: nothing can be made in it.
+    if (::access(dir.c_str(), W_OK) == 0) ::_exit(3);
+    ::_exit(EditorSave(engine.control, false) == kSaveDone ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ::chmod(dir.c_str(), 0755);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "cannot become an unprivileged user";
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(engine.directory.read("closed/TEXT.TXT"), "short\x1a");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// Only a regular file is replaced: a FIFO, a device (through a link too)
+// and a link that never ends are left as they are.
+TEST(EditorSave, ReplacesOnlyARegularFile) {
+  namespace fs = std::filesystem;
+  TestEngine engine;
+  ASSERT_EQ(::mkfifo(engine.directory.file("FIFO.TXT").c_str(), 0600), 0);
+  fs::create_symlink("LOOP.TXT", engine.directory.file("LOOP.TXT"));
+  fs::create_symlink("/dev/null", engine.directory.file("NULL.TXT"));
+  for (const char* name : {"FIFO.TXT", "LOOP.TXT", "NULL.TXT"}) {
+    EditorLoad(engine.control, engine.directory.dosName(name));
+    EditorReset(engine.control);
+    engine.run(R"("x" Ctrl-K "d")");
+    EXPECT_EQ(EditorSave(engine.control, false), kSaveCannotCreate) << name;
+  }
+  EXPECT_TRUE(fs::is_fifo(engine.directory.file("FIFO.TXT")));
+  EXPECT_TRUE(fs::is_symlink(engine.directory.file("LOOP.TXT")));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(engine.directory.path()), fs::directory_iterator()),
+            3);
+}
+
+// Temporary files are dotfiles with names made at random: leftovers of
+// any number block nothing, and a save leaves none of its own.
+TEST(EditorSave, LeftoverTemporaryFilesBlockNothing) {
+  namespace fs = std::filesystem;
+  TestEngine engine;
+  engine.loadText("text");
+  for (int n = 0; n < 100; ++n) engine.directory.write("KALAM" + std::to_string(n) + ".$$$", "");
+  engine.run(R"("new " Ctrl-K "d")");
+  ASSERT_EQ(EditorSave(engine.control, false), kSaveDone);
+  EXPECT_EQ(engine.directory.read("TEXT.TXT"), "new text\x1a");
+  EXPECT_EQ(std::distance(fs::directory_iterator(engine.directory.path()), fs::directory_iterator()),
+            101);
+}
+
 TEST(EditorSave, BackupKeepsTheOldFile) {
   TestEngine engine;
   engine.loadText("first");
@@ -178,24 +325,33 @@ TEST(EditorSave, BackupKeepsTheOldFile) {
 
 TEST(FileNames, NormaliseAddsDriveDirectoryAndExtension) {
   testing::EngineDirectory directory;
+  directory.write("Makefile", "all:\n");
+  directory.write("a+b.txt", "x");
   std::string here = directory.dosName("");
+  std::string hereAsIs = "C:" + directory.path() + "/";
+  std::replace(hereAsIs.begin(), hereAsIs.end(), '/', '\\');
   struct Case {
-    std::string given, expected;
+    std::string given, expected, path;
     bool usable;
   } cases[] = {
-      {"prog", here + "PROG.BAT", true},
-      {"PROG.TXT", here + "PROG.TXT", true},
-      {"my file.txt", here + "MY", false},
-      {"a+b", here + "A", false},
-      {"sub/notes", here + "SUB\\NOTES.BAT", true},
-      {"c:\\dir.x\\file", "C:\\DIR.X\\FILE.BAT", true},
-      {"d:\\x.txt", "D:\\X.TXT", true},
-      {"\\root.txt", "C:\\ROOT.TXT", true},
-      {"name\x01rest", here + "NAME.BAT", true},
+      {"prog", here + "PROG.BAT", hereAsIs + "prog.BAT", true},
+      {"PROG.TXT", here + "PROG.TXT", hereAsIs + "PROG.TXT", true},
+      // Blanks belong to the name, trailing ones aside.
+      {"my file.txt ", here + "MY FILE.TXT", hereAsIs + "my file.txt", true},
+      {"a+b", here + "A", hereAsIs + "a", false},
+      // A name that names a file is taken as it stands.
+      {"Makefile", here + "MAKEFILE", hereAsIs + "Makefile", true},
+      {"a+b.txt", here + "A+B.TXT", hereAsIs + "a+b.txt", true},
+      {"sub/notes", here + "SUB\\NOTES.BAT", hereAsIs + "sub\\notes.BAT", true},
+      {"c:\\dir.x\\file", "C:\\DIR.X\\FILE.BAT", "c:\\dir.x\\file.BAT", true},
+      {"d:\\x.txt", "D:\\X.TXT", "d:\\x.txt", true},
+      {"\\root.txt", "C:\\ROOT.TXT", "C:\\root.txt", true},
+      {"name\x01rest", here + "NAME.BAT", hereAsIs + "name.BAT", true},
   };
   for (const Case& c : cases) {
     NormalisedName name = NormaliseFileName(c.given, ".BAT");
     EXPECT_EQ(name.name, c.expected) << c.given;
+    EXPECT_EQ(name.path, c.path) << c.given;
     EXPECT_EQ(name.usable, c.usable) << c.given;
   }
 }

@@ -65,12 +65,18 @@ unsigned FillImage(EditorWorkArea& state, unsigned start, unsigned stop) {
 }
 
 // A line too long for the image is broken at column 242. When not even the
-// line break fits, the line is shown cut at the image's end and only that
-// part is replaced when it is stored.
+// line break fits, it is not made ("ERROR: Out of space"): the line is shown
+// cut at the image's end, and only that part is replaced when it is stored,
+// with no line end of its own, so the rest stays on the line.
 unsigned LoadLongLine(EditorWorkArea& state, unsigned start, const LineLayout& layout) {
   ShowMessage(state, "Line too long - CR inserted");
   WaitForEsc(state);
-  if (FreeBytes(state.text) >= kCrLfBytes) {
+  state.line.cut = FreeBytes(state.text) < kCrLfBytes;
+  if (state.line.cut) {
+    RedrawWindow(state);
+    ShowMessage(state, "ERROR: Out of space");
+    WaitForEsc(state);
+  } else {
     InsertBytes(state, layout.breakAt, kCrLfBytes);
     state.text.bytes[layout.breakAt] = '\r';
     state.text.bytes[layout.breakAt + 1] = '\n';
@@ -99,7 +105,7 @@ int StoredColumns(const EditorWorkArea& state, bool padToCursor) {
 }
 
 unsigned StoredBytes(const EditorWorkArea& state, int columns) {
-  return static_cast<unsigned>(CharactersBefore(state.line, columns)) + 1;
+  return static_cast<unsigned>(CharactersBefore(state.line, columns)) + (state.line.cut ? 0 : 1);
 }
 
 }  // namespace
@@ -121,6 +127,7 @@ void LoadLine(EditorWorkArea& state) {
   if (state.line.loaded) return;
   unsigned start = state.text.lineStart();
   LineLayout layout = Measure(state, start);
+  state.line.cut = false;
   if (layout.columns > kLastCursorColumn) {
     state.line.loadedBytes = LoadLongLine(state, start, layout);
     layout = Measure(state, start);
@@ -169,7 +176,7 @@ void StoreLine(EditorWorkArea& state, bool padToCursor) {
     lineEnds = lineEnds || line[c] == '\r' || line[c] == '\n';
     state.text.bytes[p++] = line[c];
   }
-  state.text.bytes[p] = '\r';
+  if (!line.cut) state.text.bytes[p] = '\r';
   // The text below no longer lies where the rows show it.
   if (lineEnds) MarkRowsFrom(state.window, state.window.cursorRow);
   state.line.loadedBytes = bytes;

@@ -30,6 +30,9 @@ struct LineBuffer {
   LineMark blockEnd;
   bool loaded = false;
   unsigned loadedBytes = 0;  // bytes the line held in the text, through its CR
+  // Only the front of a line too long to break was loaded (no room for the
+  // CR LF): it is stored back without a CR of its own.
+  bool cut = false;
   int column = 0;            // cursor column (0 to 248)
   int previousColumn = 0;    // columns of the position history
   int earlierColumn = 0;

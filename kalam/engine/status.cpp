@@ -56,7 +56,7 @@ std::string Padded(long number, std::size_t width) {
 
 // "C:NAME.TXT": the drive and the name without its directory.
 std::string ShortFileName(const EditorWorkArea& state) {
-  std::string_view name(state.fileName.data());
+  std::string_view name(state.file.shownName.data());
   std::size_t slash = name.find_last_of('\\');
   std::string shown;
   if (name.size() >= 2 && name[1] == ':') shown = name.substr(0, 2);
@@ -75,7 +75,7 @@ void DrawFixedWords(EditorWorkArea& state) {
   if (state.option(kOptionTabMode) && state.window.width >= kTabMinWidth && !indentLeftOut) {
     PutStatus(state, kTabColumn, "Tab");
   }
-  if (state.window.width >= kNameMinWidth && state.fileName[0] != 0) {
+  if (state.window.width >= kNameMinWidth && state.file.shownName[0] != 0) {
     PutStatus(state, kNameColumn, ShortFileName(state));
   }
   state.window.statusDrawn = true;

@@ -181,7 +181,8 @@ namespace {
 // lone CR stay hidden: with that CR they move to the end of the joined
 // line, so the next line's characters follow the cursor column.
 void JoinNextLine(EditorWorkArea& state) {
-  if (IsLastLine(state.text, state.text.lineStart())) return;
+  // What follows a cut line is the rest of that line, not a line to join.
+  if (state.line.cut || IsLastLine(state.text, state.text.lineStart())) return;
   StoreLine(state, true);
   const unsigned cr = state.text.lineStart() + state.line.loadedBytes - 1;
   // From the CR: the line may hold a CR or LF typed with ^P.

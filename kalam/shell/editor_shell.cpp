@@ -1,6 +1,5 @@
 #include "editor_shell.h"
 
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,11 +24,8 @@ namespace kalam {
 namespace {
 
 constexpr uint16_t kWorkAreaSize = 0xFFE0;
-constexpr std::size_t kMaxFileName = 80;
 constexpr int kFileNameColumn = 32;
 constexpr std::string_view kDefaultExtension = ".BAT";
-// The engine keeps this much of a normalised name and cuts off the rest.
-constexpr std::size_t kEngineNameRoom = 71;
 
 const std::string kUsage =
     "You must specify a filename, e.g. KALAM C:\\AUTOEXEC.BAT or KALAM C:\\AUTOEXEC.BAT /BW";
@@ -64,10 +60,10 @@ std::optional<std::string> FedKeys(int result) {
   }
 }
 
-// A longer name would be cut by the engine, which would then load and save
-// some other file than the one named.
+// A name longer than any path the system takes would be cut by the engine,
+// which would then load and save some other file than the one named.
 bool EngineCanHoldName(std::string_view name) {
-  return NormaliseFileName(name, kDefaultExtension).name.size() <= kEngineNameRoom;
+  return NormaliseFileName(name, kDefaultExtension).name.size() < kFileNameBytes;
 }
 
 char UpperKey() { return screenkit::UpCase(static_cast<char>(screenkit::ReadKeyCode())); }
@@ -79,7 +75,7 @@ class Shell {
     palette_ = ChoosePalette(screenkit::ScreenIsColour(), "");
     FillEngineAttributes(palette_, control_.setup.screen);
     screenkit::NormalCursor();
-    if (!arguments.empty()) fileName_ = arguments[0].substr(0, kMaxFileName);
+    if (!arguments.empty()) fileName_ = arguments[0];
     if (arguments.size() >= 2) {
       palette_ = ChoosePalette(screenkit::ScreenIsColour(), arguments[1]);
       FillEngineAttributes(palette_, control_.setup.screen);
@@ -180,13 +176,8 @@ class Shell {
       CannotLoad();
       return;
     }
-    std::string previousName = EditorFileName(control_);
+    // A file too large leaves the old text under its own name.
     if (EditorLoad(control_, name) > kLoadCannotOpen) {
-      // The engine took the new name before it found the file too large;
-      // the old text goes on under its own name, so a save cannot put it
-      // into the other file.
-      std::strncpy(control_.fileName, previousName.c_str(), kEngineNameRoom);
-      control_.fileName[kEngineNameRoom] = '\0';
       CannotLoad();
       return;
     }

@@ -86,7 +86,10 @@ TEST_F(EditorShellTest, MissingFileAcceptedStartsAnEmptyTextUnderThatName) {
   const auto& editing = out.snapshots.at(0);
   EXPECT_EQ(editing.text(1, 1, 7), "F1-Help");
   EXPECT_EQ(editing.row(25), kKeyBar);
-  EXPECT_EQ(ReadFile("NEW.TXT"), "hello\x1A");
+  // Made with the name as typed; the screen shows it in capitals.
+  EXPECT_EQ(editing.text(2, 43, 51), "C:NEW.TXT");
+  EXPECT_EQ(ReadFile("new.txt"), "hello\x1A");
+  EXPECT_FALSE(Exists("NEW.TXT"));
 }
 
 TEST_F(EditorShellTest, ColourAndMonochromeVariants) {
@@ -291,45 +294,40 @@ TEST_F(EditorShellTest, FailedSaveGoesOnWithTheTextStillChanged) {
   EXPECT_TRUE(fs::is_directory(dir_.file("SUB.D")));
 }
 
-// The engine keeps 71 characters of a name; a longer one would edit some
-// other file, so it is not loaded at all.
-TEST_F(EditorShellTest, NamesTooLongForTheEngineAreNotLoaded) {
-  for (std::size_t length : {71u, 72u}) {
-    SCOPED_TRACE(length);
-    std::string sub(length - DosName("X\\A.BAT").size() + 1, static_cast<char>('A' + length - 70));
-    fs::create_directory(dir_.file(sub));
-    WriteFile(sub + "/A.BAT", "one\r\n");
-    ASSERT_EQ(DosName(sub + "\\A.BAT").size(), length);
-    Outcome out = Run({sub + "\\A.BAT"}, R"(snap "x" F10)");
-    EXPECT_TRUE(out.finished);
-    if (length == 71) {
-      EXPECT_EQ(out.snapshots.at(0).text(3, 1, 3), "one");
-      EXPECT_EQ(ReadFile(sub + "/A.BAT"), "xone\r\n\x1A");
-    } else {
-      EXPECT_EQ(out.snapshots.at(0).row(25), Padded("Unable to load the file.          Press any key ..."));
-      EXPECT_EQ(out.output, "");
-      EXPECT_EQ(ReadFile(sub + "/A.BAT"), "one\r\n");
-    }
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.file(sub)), fs::directory_iterator()), 1);
-  }
+// Any path the system takes loads and saves; the status line shows as much
+// of the name as fits. A name longer than that is not loaded at all.
+TEST_F(EditorShellTest, LongPathsLoadAndSave) {
+  std::string sub;
+  while (DosName(sub + "\\A.BAT").size() < 300) sub += std::string(sub.empty() ? "" : "/") + std::string(40, 'd');
+  fs::create_directories(dir_.file(sub));
+  WriteFile(sub + "/A.BAT", "one\r\n");
+  Outcome out = Run({sub + "/A.BAT"}, R"(snap "x" F10)");
+  EXPECT_TRUE(out.finished);
+  EXPECT_EQ(out.snapshots.at(0).text(3, 1, 3), "one");
+  EXPECT_EQ(out.snapshots.at(0).text(2, 43, 49), "C:A.BAT");
+  EXPECT_EQ(ReadFile(sub + "/A.BAT"), "xone\r\n\x1A");
 
-  // From F3 the old text goes on under its own name.
+  const std::string name = std::string(kFileNameBytes, 'n') + ".TXT";
+  out = Run({name}, R"("y" snap Enter)");
+  EXPECT_EQ(out.snapshots.at(0).row(25), Padded("Unable to load the file.          Press any key ..."));
+  EXPECT_EQ(out.output, "");
+
+  // From F3 the old text goes on under its own name when the new file is too large.
   WriteFile("A.BAT", "one\r\n");
-  const std::string typed = std::string(72 - DosName("").size() - 4, 'L') + ".TXT";
-  ASSERT_EQ(DosName(typed).size(), 72u);
-  WriteFile(typed, "other\r\n");
-  Outcome out = Run({"A.BAT"}, "\"x\" F3 \"n\" \"" + typed + "\" Enter snap Enter snap F10");
+  WriteFile("BIG.TXT", std::string(64229, 'b'));
+  out = Run({"A.BAT"}, R"("x" F3 "n" "BIG.TXT" Enter snap Enter snap F10)");
   EXPECT_EQ(out.snapshots.at(0).row(25), Padded("Unable to load the file.          Press any key ..."));
   EXPECT_EQ(out.snapshots.at(1).row(25), kKeyBar);
   EXPECT_EQ(out.snapshots.at(1).text(3, 1, 4), "xone");
   EXPECT_EQ(ReadFile("A.BAT"), "xone\r\n\x1A");
-  EXPECT_EQ(ReadFile(typed), "other\r\n");
+  EXPECT_EQ(ReadFile("BIG.TXT"), std::string(64229, 'b'));
 }
 
-TEST_F(EditorShellTest, OverlongNameIsCutToEightyCharacters) {
-  Outcome out = Run({std::string(300, 'n')}, R"("n")");
+TEST_F(EditorShellTest, OverlongNameIsNotCut) {
+  Outcome out = Run({std::string(200, 'n')}, R"(snap "y" "x" F10)");
   EXPECT_TRUE(out.finished);
-  EXPECT_EQ(out.output, kUsageLine);
+  EXPECT_EQ(out.output, kFarewellLine);
+  EXPECT_EQ(ReadFile(std::string(200, 'n') + ".BAT"), "x\x1A");
 }
 
 TEST(EngineAttributes, FilledFromThePalette) {

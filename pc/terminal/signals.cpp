@@ -21,6 +21,18 @@ std::size_t restoreLength = 0;
 termios cookedModes;
 
 constexpr int kFatal[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// The signals that end the program on purpose (the terminal closed, a kill):
+// the program's own hook runs for these.
+constexpr int kEnding[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+
+void (*volatile endHook)(int) = nullptr;
+
+bool IsEnding(int sig) {
+  for (int ending : kEnding) {
+    if (sig == ending) return true;
+  }
+  return false;
+}
 
 void restoreTerminal() {
   if (!armed) return;
@@ -43,6 +55,7 @@ void notify(char event) {
 }
 
 void onFatal(int sig) {
+  if (IsEnding(sig) && endHook != nullptr) endHook(sig);
   restoreTerminal();
   armed = 0;
   // SA_RESETHAND put the default action back: the signal takes its course
@@ -92,6 +105,16 @@ int install() {
   handle(SIGWINCH, onResize, SA_RESTART);
   handle(SIGCONT, onContinue, SA_RESTART);
   return pipeFds[0];
+}
+
+void setEndHook(void (*hook)(int)) {
+  endHook = hook;
+  // Without a terminal (a script run) nothing else catches these.
+  for (int sig : kEnding) {
+    struct sigaction old {};
+    sigaction(sig, nullptr, &old);
+    if (old.sa_handler == SIG_DFL) handle(sig, onFatal, SA_RESETHAND);
+  }
 }
 
 int wakeFd() { return pipeFds[0]; }

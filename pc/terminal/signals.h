@@ -16,6 +16,9 @@ constexpr char kContinued = 'C';
 // Installs the handlers once; the read end of the wake-up pipe.
 int install();
 int wakeFd();
+// hook runs inside the handler of a hangup, termination or interrupt,
+// before the terminal is put back and the signal takes its course.
+void setEndHook(void (*hook)(int));
 // What a handler writes to ttyFd and the modes it sets before the program
 // dies or stops. disarm(): the terminal is not ours to restore right now.
 void arm(int ttyFd, std::string_view restoreBytes, const termios& cooked);

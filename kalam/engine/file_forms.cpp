@@ -1,0 +1,168 @@
+// The forms of a file's bytes: DOS bytes, LF line ends, UTF-8.
+
+#include "kalam/engine/file_forms.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "pc/cp437.h"
+
+namespace kalam {
+namespace {
+
+constexpr char kCtrlZ = 0x1A;
+constexpr std::size_t kCtrlZWindow = 512;
+
+bool HasHighBytes(std::string_view bytes) {
+  return std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+}
+
+// The next code point of well-formed UTF-8 (no overlong forms, no
+// surrogates, nothing above U+10FFFF), or nothing.
+std::optional<char32_t> NextCodePoint(std::string_view bytes, std::size_t& at) {
+  const auto lead = static_cast<uint8_t>(bytes[at]);
+  int length = 0;
+  char32_t cp = 0;
+  char32_t least = 0;
+  if (lead < 0x80) {
+    ++at;
+    return lead;
+  } else if ((lead & 0xE0) == 0xC0) {
+    length = 2, cp = lead & 0x1F, least = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, cp = lead & 0x0F, least = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, cp = lead & 0x07, least = 0x10000;
+  } else {
+    return std::nullopt;
+  }
+  if (bytes.size() - at < static_cast<std::size_t>(length)) return std::nullopt;
+  for (int i = 1; i < length; ++i) {
+    const auto next = static_cast<uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+  at += static_cast<std::size_t>(length);
+  return cp;
+}
+
+// The CP437 byte that stands for cp and turns back into it when written.
+std::optional<char> Cp437Of(char32_t cp) {
+  if (cp < 0x80) return static_cast<char>(cp);
+  const uint8_t c = pc::unicodeToCp437(cp);
+  if (c < 0x80 || pc::cp437ToUnicode(c) != cp) return std::nullopt;
+  return static_cast<char>(c);
+}
+
+struct Decoded {
+  bool wellFormed = true;
+  std::optional<std::string> text;  // when every character has a CP437 form
+};
+
+Decoded DecodeUtf8(std::string_view bytes) {
+  Decoded decoded;
+  std::string text;
+  bool mapped = true;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const auto cp = NextCodePoint(bytes, at);
+    if (!cp) return {false, std::nullopt};
+    const auto c = Cp437Of(*cp);
+    if (c && mapped) {
+      text += *c;
+    } else {
+      mapped = false;
+    }
+  }
+  if (mapped) decoded.text = std::move(text);
+  return decoded;
+}
+
+// Lines that end in LF alone (and no CR LF anywhere): a Unix file.
+bool HasLfLines(std::string_view text) {
+  return text.find('\n') != std::string_view::npos && text.find("\r\n") == std::string_view::npos;
+}
+
+bool AppendTo(void* context, const char* bytes, std::size_t count) {
+  static_cast<std::string*>(context)->append(bytes, count);
+  return true;
+}
+
+}  // namespace
+
+std::optional<FileText> TextOfFile(std::string_view bytes, std::size_t capacity) {
+  FileText file;
+  std::string text(bytes);
+  if (HasHighBytes(bytes)) {
+    Decoded decoded = DecodeUtf8(bytes);
+    if (decoded.text) {
+      text = std::move(*decoded.text);
+      file.form.utf8 = true;
+    } else {
+      file.form.shownAsBytes = decoded.wellFormed;
+    }
+  }
+  if (text.size() > capacity) return std::nullopt;
+  const std::size_t from = text.size() > kCtrlZWindow ? text.size() - kCtrlZWindow : 0;
+  const std::size_t ctrlZ = text.find(kCtrlZ, from);
+  if (ctrlZ != std::string::npos) {
+    text.resize(ctrlZ);
+  } else {
+    file.form.lfLines = HasLfLines(text);
+  }
+  file.text = std::move(text);
+  return file;
+}
+
+bool FormWriter::flush() {
+  if (used_ > 0 && ok_) ok_ = sink_(context_, buffer_, used_);
+  used_ = 0;
+  return ok_;
+}
+
+bool FormWriter::put(char c) {
+  if (form_.utf8 && (c & 0x80) != 0) {
+    for (char byte : pc::cp437ToUtf8(static_cast<uint8_t>(c))) {
+      if (used_ == sizeof buffer_ && !flush()) return false;
+      buffer_[used_++] = byte;
+    }
+    return ok_;
+  }
+  if (used_ == sizeof buffer_ && !flush()) return false;
+  buffer_[used_++] = c;
+  return ok_;
+}
+
+bool FormWriter::write(const char* bytes, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const char c = bytes[i];
+    if (form_.lfLines) {
+      // A CR goes out only when no LF follows it.
+      if (crHeld_ && c != '\n' && !put('\r')) return false;
+      crHeld_ = c == '\r';
+      if (crHeld_) continue;
+    }
+    if (!put(c)) return false;
+  }
+  return ok_;
+}
+
+bool FormWriter::finish() {
+  if (crHeld_ && !put('\r')) return false;
+  crHeld_ = false;
+  return flush();
+}
+
+std::string FileOfText(std::string_view text, const FileForm& form,
+                       std::optional<char> terminator) {
+  std::string out;
+  out.reserve(text.size() + 1);
+  FormWriter writer(form, AppendTo, &out);
+  writer.write(text.data(), text.size());
+  if (terminator && !form.lfLines) writer.write(&*terminator, 1);
+  writer.finish();
+  return out;
+}
+
+}  // namespace kalam
