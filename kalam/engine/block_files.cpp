@@ -46,16 +46,6 @@ bool MayWrite(EditorWorkArea& state, const NormalisedName& name) {
   return AskYesNo(state);
 }
 
-// A device named here is written as it stands. True when it took
-// everything; a missing final Ctrl-Z is forgiven.
-bool WriteToDevice(const std::string& name, std::string_view content) {
-  pc::dos::File file = pc::dos::File::create(name);
-  if (!file) return false;
-  const long written = file.write(content.data(), content.size());
-  const bool closed = file.close();
-  return written >= static_cast<long>(content.size()) - 1 && closed;
-}
-
 // Reads into [at, at + room); the bytes read, or -1 on a read error.
 long ReadInto(pc::dos::File& file, uint8_t* at, unsigned room) {
   unsigned got = 0;
@@ -85,11 +75,8 @@ void WriteBlock(EditorWorkArea& state) {
     std::string content(reinterpret_cast<const char*>(state.text.bytes) + begin,
                         state.text.position(kBlockEnd) - begin);
     content.push_back(static_cast<char>(kCtrlZ));
-    if (pc::dos::entryKind(name->path) == pc::dos::EntryKind::kOther) {
-      if (!WriteToDevice(name->path, content)) ShowAndWait(state, "Disk full");
-      return;
-    }
-    // The old file stays whole until the new one is complete.
+    // The old file stays whole until the new one is complete; anything but
+    // a regular file cannot be made.
     const bool old = pc::dos::exists(name->path);
     const int result = ReplaceFile(name->path, content, false);
     if (result == kSaveCannotCreate) {

@@ -155,7 +155,11 @@ DecodedInput utf8Character(std::string_view bytes, bool noMoreComing, Modifiers 
     u = (u << 6) | (b & 0x3F);
   }
   uint8_t c = unicodeToCp437(u);
-  if (c == 0) return ignored(length);
+  if (c == 0) {
+    DecodedInput d = ignored(length);
+    d.noPcForm = true;
+    return d;
+  }
   m.alt = false;  // the PC has no Alt code for these
   return keyInput(length, Key{c, 0}, m);
 }

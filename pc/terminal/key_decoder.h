@@ -46,6 +46,7 @@ struct DecodedInput {
   bool isMouse = false;
   MouseReport mouse;
   TerminalReply reply = TerminalReply::kNone;
+  bool noPcForm = false;  // a character typed that the PC set cannot show: beep
 };
 
 // Decodes the first event of bytes (not empty). noMoreComing: the escape

@@ -142,6 +142,15 @@ TEST(KeyDecoder, ControlKeysAndCharacters) {
       // UTF-8 text comes in as the PC character.
       {"\xc3\xa9", {0x82, 0}}, {"\xe2\x95\x90", {0xCD, 0}}, {"\xc2\xa3", {0x9C, 0}},
   });
+  // A character the PC set has no form of is dropped with a beep, not silently.
+  for (std::string typed : {"\xe6\x97\xa5", "\xf0\x9f\x98\x80", "\xe2\x80\x94", "\xe2\x80\x9c"}) {
+    SCOPED_TRACE(show(typed));
+    DecodedInput d = decodeInput(typed, false, TerminalFlavour::kXterm);
+    EXPECT_EQ(d.status, Status::kIgnored);
+    EXPECT_EQ(d.length, typed.size());
+    EXPECT_TRUE(d.noPcForm);
+  }
+  EXPECT_FALSE(decodeInput("\x80", false, TerminalFlavour::kXterm).noPcForm);
 }
 
 TEST(KeyDecoder, EscapePrefixIsAlt) {

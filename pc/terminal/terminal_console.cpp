@@ -263,6 +263,7 @@ class TerminalConsole : public Console {
   }
 
   void apply(const DecodedInput& d) {
+    if (d.noPcForm) beep();
     switch (d.reply) {
       case TerminalReply::kKittyFlags:
         if (awaitingKeyboardAnswer_ && owner_ && !given_) takeKittyKeys();
