@@ -56,6 +56,16 @@ void Print(const formats::PassageVerses& selected, const formats::BookContents& 
   }
 }
 
+// "1 Samuel: 1 Sam, 1 Sa, 1 Sm": each book's name and the others it goes by.
+void PrintBookNames(const formats::Language& language, std::ostream& out) {
+  for (const formats::BookWords& words : language.books) {
+    std::string others(words.alsoCalled);
+    for (std::size_t bar = others.find('|'); bar != std::string::npos; bar = others.find('|', bar))
+      others.replace(bar, 1, ", ");
+    out << words.name << ": " << others << '\n';
+  }
+}
+
 }  // namespace
 
 int ShowCommand(const std::vector<std::string>& arguments, const FindText& findText, std::ostream& out,
@@ -69,6 +79,10 @@ int ShowCommand(const std::vector<std::string>& arguments, const FindText& findT
   }
   std::string references;
   for (const std::string& word : words) {
+    if (word == "--books") {
+      PrintBookNames(formats::English(), out);
+      return kFound;
+    }
     if (word.size() > 1 && word.front() == '-') {
       Complain(err, "unknown option: " + word);
       return kTrouble;

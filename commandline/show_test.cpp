@@ -45,6 +45,13 @@ TEST_F(ShowSmallText, VersesUnderTheHeadingsWhereBooksAndChaptersStart) {
             "THE GOSPEL ACCORDING TO ST. JOHN\nCHAPTER 1\nJohn 1:1 In the beginning was the Word,\n");
 }
 
+TEST(Show, BookNamesAndWhatTheyGoBy) {
+  const Outcome run = Show({"--books"}, "/nonexistent");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.out.starts_with("Genesis: Gen, Ge, Gn\nExodus: Exod, Exo, Ex\n")) << run.out;
+  EXPECT_TRUE(run.out.ends_with("Revelation: Rev, Re, Rv, Revelations\n")) << run.out;
+}
+
 TEST_F(ShowSmallText, WrappedUnderTheText) {
   EXPECT_EQ(Show({"--wrap=24", "John 1:2"}, dir_.path()).out,
             "John 1:2 The same was in\n"
