@@ -14,22 +14,22 @@ Keyboard& keyboard() {
 }
 
 bool Keyboard::ready() {
-  if (state().keyCount > 0) return true;
+  if (state().keysWaiting() > 0) return true;
   detail::console().poll();
-  return state().keyCount > 0;
+  return state().keysWaiting() > 0;
 }
 
 std::optional<Key> Keyboard::peek() {
   if (!ready()) return std::nullopt;
-  return state().keys[state().keyHead];
+  return state().keys[state().keyPlace(0)];
 }
 
 Key Keyboard::read() {
   while (!ready()) idle();
   auto& s = state();
-  Key key = s.keys[s.keyHead];
-  s.keyHead = static_cast<uint16_t>((s.keyHead + 1) % kBufferSize);
-  --s.keyCount;
+  Key key = s.keys[s.keyPlace(0)];
+  s.keyHead = static_cast<uint16_t>(s.keyPlace(1));
+  s.keyCount = static_cast<uint16_t>(s.keysWaiting() > 0 ? s.keysWaiting() - 1 : 0);
   return key;
 }
 
@@ -37,17 +37,18 @@ uint8_t Keyboard::shiftFlags() const { return state().shiftFlags; }
 
 void Keyboard::push(Key key) {
   auto& s = state();
-  if (s.keyCount >= kBufferSize) {
+  const unsigned waiting = s.keysWaiting();
+  if (waiting >= kBufferSize) {
     beep();
     return;
   }
-  s.keys[(s.keyHead + s.keyCount) % kBufferSize] = key;
-  ++s.keyCount;
+  s.keys[s.keyPlace(waiting)] = key;
+  s.keyCount = static_cast<uint16_t>(waiting + 1);
 }
 
 void Keyboard::setShiftFlags(uint8_t flags) { state().shiftFlags = flags; }
-bool Keyboard::empty() const { return state().keyCount == 0; }
-bool Keyboard::full() const { return state().keyCount >= kBufferSize; }
+bool Keyboard::empty() const { return state().keysWaiting() == 0; }
+bool Keyboard::full() const { return state().keysWaiting() >= kBufferSize; }
 
 namespace {
 // Each program's own choice, not the shared machine's.

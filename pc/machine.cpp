@@ -44,7 +44,7 @@ void shutdownMachine() {
   if (activeConsole) activeConsole->shutdown();
   if (!activeConsole || !activeConsole->terminalStaysWithParent()) {
     auto& s = detail::state();
-    writeStdout(std::string_view(s.consoleText, s.consoleTextLength));
+    writeStdout(std::string_view(s.consoleText, s.heldTextLength()));
     s.consoleTextLength = 0;
   }
   writeStdout(pendingOutput);
@@ -55,10 +55,10 @@ void shutdownMachine() {
 // its parent's when the terminal is finally given back.
 void holdOutput(std::string_view text) {
   auto& s = detail::state();
-  std::size_t room = sizeof s.consoleText - s.consoleTextLength;
-  std::size_t kept = std::min(room, text.size());
-  std::memcpy(s.consoleText + s.consoleTextLength, text.data(), kept);
-  s.consoleTextLength += static_cast<uint32_t>(kept);
+  const std::size_t held = s.heldTextLength();
+  std::size_t kept = std::min(sizeof s.consoleText - held, text.size());
+  std::memcpy(s.consoleText + held, text.data(), kept);
+  s.consoleTextLength = static_cast<uint32_t>(held + kept);
   pendingOutput.append(text.substr(kept));
 }
 

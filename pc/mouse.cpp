@@ -32,8 +32,8 @@ bool Mouse::reset() {
 bool Mouse::present() const { return state().mouseAvailable && state().mouseReporting; }
 
 void Mouse::setPosition(int column, int row) { moveTo(column, row); }
-int Mouse::column() const { return state().mouseColumn; }
-int Mouse::row() const { return state().mouseRow; }
+int Mouse::column() const { return std::clamp<int>(state().mouseColumn, 1, Video::kColumns); }
+int Mouse::row() const { return std::clamp<int>(state().mouseRow, 1, video().rows()); }
 
 int Mouse::takePresses(Button button) {
   int count = state().presses[button];

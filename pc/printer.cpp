@@ -17,6 +17,7 @@
 #include "machine.h"
 #include "names.h"
 #include "program.h"
+#include "state.h"
 
 namespace pc {
 namespace {
@@ -108,6 +109,7 @@ Printer::Printer(PrintStop stop) : stop_(std::move(stop)) {
     if (devnull >= 0) dup2(devnull, STDOUT_FILENO);
     dup2(errors[1], STDERR_FILENO);
     signal(SIGPIPE, SIG_DFL);
+    detail::handStateToChild(false);
     execv(argv[0], argv.data());
     _exit(127);
   }

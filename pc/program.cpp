@@ -15,6 +15,7 @@
 #include "dos.h"
 #include "machine_marker.h"
 #include "names.h"
+#include "state.h"
 
 namespace pc {
 namespace {
@@ -137,6 +138,7 @@ RunResult runProgram(const std::string& path, const std::vector<std::string>& ar
     sigaction(SIGINT, &oldInt, nullptr);
     sigaction(SIGQUIT, &oldQuit, nullptr);
     for (auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+    detail::handStateToChild(ours);
     execv(path.c_str(), argv.data());
     int e = errno;
     ssize_t ignored = ::write(report[1], &e, sizeof e);

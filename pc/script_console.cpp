@@ -29,8 +29,11 @@ class ScriptConsole : public Console {
     // A child already used up the script: end without another snapshot.
     if (s.scriptExhausted) end();
     const auto& steps = settings_.script.steps;
-    while (s.scriptPosition < steps.size()) {
-      const ScriptStep& step = steps[s.scriptPosition++];
+    for (;;) {
+      const uint32_t at = SharedState::once(s.scriptPosition);
+      if (at >= steps.size()) break;
+      s.scriptPosition = at + 1;
+      const ScriptStep& step = steps[at];
       switch (step.kind) {
         case ScriptStep::Kind::kSnap:
           snap();

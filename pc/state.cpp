@@ -1,5 +1,6 @@
 #include "state.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,8 +30,8 @@ SharedState& state() {
 
 void createState(uint8_t mode, int availableRows) {
   if (current == nullptr) {
-    // The descriptor stays open across exec so that children can attach.
-    currentFd = memfd_create("pc-machine", 0);
+    // Close-on-exec: only the package's own children are handed the block.
+    currentFd = memfd_create("pc-machine", MFD_CLOEXEC);
     if (currentFd >= 0 && ftruncate(currentFd, sizeof(SharedState)) == 0) current = mapBlock(currentFd);
     if (current == nullptr) {
       // No shared memory: the machine still works, children just cannot attach.
@@ -89,7 +90,17 @@ bool attachState(const char* value, const char** reason) {
   }
   current = block;
   currentFd = static_cast<int>(fd);
+  // Handed across our parent's exec; from here on only to our own children.
+  fcntl(currentFd, F_SETFD, fcntl(currentFd, F_GETFD) | FD_CLOEXEC);
   return true;
+}
+
+void handStateToChild(bool ours) {
+  if (ours && currentFd >= 0) {
+    fcntl(currentFd, F_SETFD, fcntl(currentFd, F_GETFD) & ~FD_CLOEXEC);
+  } else {
+    unsetenv("PC_SHARED");
+  }
 }
 
 }  // namespace pc::detail

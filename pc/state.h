@@ -1,10 +1,13 @@
 #pragma once
 // The machine state that a parent shares with the children it starts: the
 // screen, the BIOS data and the key script position. It lives in one shared
-// memory block whose descriptor children find in PC_SHARED.
+// memory block whose descriptor the package's own children find in
+// PC_SHARED.
 
 #include <termios.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "keyboard.h"
@@ -65,6 +68,20 @@ struct SharedState {
   char consoleText[8192];
 
   uint8_t video[Video::kMaxRows * Video::kRowBytes];
+
+  // Another process may write into the block at any moment: each count and
+  // index below is read once and brought into range at every use.
+  int videoRows() const { return std::clamp<int>(once(rows), 25, Video::kMaxRows); }
+  int videoAvailableRows() const { return std::clamp<int>(once(availableRows), 25, Video::kMaxRows); }
+  unsigned keysWaiting() const { return std::min<unsigned>(once(keyCount), Keyboard::kBufferSize); }
+  // The place of the key offset places after the first waiting one.
+  unsigned keyPlace(unsigned offset) const { return (once(keyHead) + offset) % Keyboard::kBufferSize; }
+  std::size_t heldTextLength() const { return std::min<std::size_t>(once(consoleTextLength), sizeof consoleText); }
+
+  template <typename T>
+  static T once(const T& field) {
+    return *static_cast<const volatile T*>(&field);
+  }
 };
 
 constexpr uint8_t kTerminalMouse = 0x01;
@@ -78,5 +95,10 @@ void createState(uint8_t mode, int availableRows);
 // Attaches to the block named by PC_SHARED; false (with a reason) when that
 // is not a valid block.
 bool attachState(const char* value, const char** reason);
+
+// In a child just forked, before exec: a program of ours gets the block
+// (its descriptor is close-on-exec otherwise); any other program is not
+// told of it.
+void handStateToChild(bool ours);
 
 }  // namespace pc::detail

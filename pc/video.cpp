@@ -15,14 +15,14 @@ Video& video() {
 
 uint8_t* Video::memory() { return state().video; }
 const uint8_t* Video::memory() const { return state().video; }
-int Video::rows() const { return state().rows; }
-int Video::availableRows() const { return state().availableRows; }
+int Video::rows() const { return state().videoRows(); }
+int Video::availableRows() const { return state().videoAvailableRows(); }
 
 bool Video::setRows(int rows) {
   if ((rows != 25 && rows != 43 && rows != 50) || rows > availableRows()) return false;
   auto& s = state();
-  if (rows > s.rows) {
-    for (int i = s.rows * kRowBytes; i < rows * kRowBytes; i += 2) {
+  if (rows > this->rows()) {
+    for (int i = this->rows() * kRowBytes; i < rows * kRowBytes; i += 2) {
       s.video[i] = ' ';
       s.video[i + 1] = 0x07;
     }
@@ -59,7 +59,7 @@ uint8_t Video::cursorBottom() const { return state().cursorBottom; }
 bool Video::cursorShown() const {
   const auto& s = state();
   return (s.cursorTop & 0x20) == 0 && s.cursorColumn >= 1 && s.cursorColumn <= kColumns &&
-         s.cursorRow >= 1 && s.cursorRow <= s.rows;
+         s.cursorRow >= 1 && s.cursorRow <= rows();
 }
 
 namespace {

@@ -104,7 +104,7 @@ class TerminalConsole : public Console {
     const auto& s = state();
     ScreenImage image;
     image.cells = s.video;
-    image.rows = s.rows;
+    image.rows = video().rows();
     image.mode = s.mode;
     image.blink = s.blink != 0;
     image.cursorColumn = s.cursorColumn;
@@ -323,9 +323,9 @@ class TerminalConsole : public Console {
     if (!tty_->size(columns, rows)) return;
     auto& s = state();
     s.availableRows = rows >= 50 ? 50 : rows >= 43 ? 43 : 25;
-    bool small = columns < Video::kColumns || rows < s.rows;
+    bool small = columns < Video::kColumns || rows < video().rows();
     if (small) {
-      tty_->write(presenter_.notice(columns, rows, s.rows));
+      tty_->write(presenter_.notice(columns, rows, video().rows()));
     } else if (tooSmall_) {
       presenter_.invalidate();
     }
