@@ -1,32 +1,85 @@
 #include "book_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace verscan {
 
-BookReader::BookReader(ReferenceLine& reference, WordFilter* filter, std::size_t budget)
-    : reference_(reference), filter_(filter), budget_(budget) {
+BookReader::BookReader(ReferenceLine& reference, WordFilter* filter, std::size_t budget, std::size_t window)
+    : reference_(reference), filter_(filter), budget_(budget), windowSize_(std::max(window, 2 * kBookLineWidth)) {
   if (filter_ != nullptr) pass_.emplace(*filter_, budget);
 }
 
 bool BookReader::Open(std::string_view fileName) {
-  file_ = pc::dos::MappedFile::open(fileName);
+  file_ = pc::dos::File::open(fileName, pc::dos::Access::kRead);
   if (!file_) return false;
-  StartBook(file_.bytes());
+  window_.resize(windowSize_);
+  filled_ = 0;
+  const bool complete = Fill();
+  StartBook(std::string_view(window_.data(), filled_), complete);
   return true;
 }
 
 void BookReader::OpenBytes(std::string_view bytes) {
-  file_ = pc::dos::MappedFile();
-  StartBook(bytes);
+  file_ = pc::dos::File();
+  StartBook(bytes, true);
 }
 
-void BookReader::StartBook(std::string_view bytes) {
-  text_ = BookText(bytes, budget_);
+void BookReader::StartBook(std::string_view bytes, bool complete) {
+  text_ = BookText(bytes, budget_, complete);
   if (filter_ != nullptr) filter_->Start(bytes);
-  if (pass_) pass_->Start(bytes);
+  if (pass_) pass_->Start(bytes, complete);
   received_ = 0;
   allPlain_ = true;
+}
+
+bool BookReader::Fill() {
+  while (filled_ < window_.size()) {
+    long got = file_.read(window_.data() + filled_, window_.size() - filled_);
+    if (got <= 0) return true;  // the end, or a read error, which ends the book too
+    filled_ += static_cast<std::size_t>(got);
+  }
+  return false;
+}
+
+ReadStep BookReader::ReadLine() {
+  ReadStep step = text_.Next(line_);
+  if (step == ReadStep::Partial && text_.NeedsMore()) ReadOn();
+  return step;
+}
+
+// Only the first 80 bytes of a long line make its record, so of a line too
+// long for the window the middle is let go.
+void BookReader::ReadOn() {
+  KeepPendingLines();
+  const std::size_t line = text_.Position();
+  const std::size_t scanned = text_.Scanned();
+  char* const data = window_.data();
+  std::size_t scannedKept = scanned - line;
+  if (scannedKept > kBookLineWidth) {
+    scannedKept = kBookLineWidth;
+    std::memmove(data, data + line, kBookLineWidth);
+    std::memmove(data + kBookLineWidth, data + scanned, filled_ - scanned);
+  } else {
+    std::memmove(data, data + line, filled_ - line);
+  }
+  filled_ -= scanned - scannedKept;
+  const bool complete = Fill();
+  const std::string_view bytes(data, filled_);
+  text_.Continue(bytes, scannedKept, complete);
+  if (filter_ != nullptr) filter_->Start(bytes);
+  if (pass_) pass_->Start(bytes, complete);
+}
+
+void BookReader::KeepPendingLines() {
+  const int kept = std::min(received_, VerseBuffer::kSlots);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kept); ++i) {
+    if (lines_[i].data() == expandedLines_[i].view().data()) continue;
+    expandedLines_[i] = BookLine(lines_[i]);
+    lines_[i] = expandedLines_[i].view();
+  }
+  // Its place in the book is gone with the window: the filter cannot judge it.
+  if (received_ > 0) allPlain_ = false;
 }
 
 LineKind BookReader::ApplyLine(BookEvents& events) {
@@ -100,7 +153,7 @@ void BookReader::ReadToEnd(BookEvents& events) {
 void BookReader::EndBook(BookEvents& events) {
   EndVerse(events);
   text_ = BookText();
-  file_ = pc::dos::MappedFile();
+  file_ = pc::dos::File();
 }
 
 // Every line taken into a verse has text, so a verse with lines has text.

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "book_text.h"
 #include "pc/dos.h"
@@ -36,16 +37,23 @@ class BookReader {
   // filter, the verses it rules out are not handed on, and whole stretches
   // of them are passed over unread. budget: about how many bytes the reader
   // looks through before it hands back control.
-  explicit BookReader(ReferenceLine& reference, WordFilter* filter = nullptr, std::size_t budget = BookText::kBudget);
+  // A book file is read into memory a window at a time; every real book
+  // fits in one.
+  static constexpr std::size_t kWindow = 4 * 1024 * 1024;
 
-  // Opens a book file for reading; false when it cannot be opened.
+  explicit BookReader(ReferenceLine& reference, WordFilter* filter = nullptr, std::size_t budget = BookText::kBudget,
+                      std::size_t window = kWindow);
+
+  // Opens a book file for reading; false when it cannot be opened. The file
+  // is read, not mapped: one cut short or changed meanwhile is read as it
+  // is then, and cannot bring the program down.
   bool Open(std::string_view fileName);
   // Reads a book from memory (tests, fuzzing); bytes must outlive the book.
   void OpenBytes(std::string_view bytes);
 
-  // Reads the next line (Line), or looks through a budget of a long one
-  // (Partial: call again); End at the end of the book.
-  ReadStep ReadLine() { return text_.Next(line_); }
+  // Reads the next line (Line), or looks through a budget of a long one or
+  // reads on in the file (Partial: call again); End at the end of the book.
+  ReadStep ReadLine();
   // Classifies the line read and applies it. Where a verse begins, the
   // verses from there on that cannot match may be passed over, about a
   // budget of bytes of them.
@@ -56,7 +64,15 @@ class BookReader {
   void ReadToEnd(BookEvents& events);
 
  private:
-  void StartBook(std::string_view bytes);
+  void StartBook(std::string_view bytes, bool complete);
+  // Reads on into the window after what it holds; true when the file has
+  // ended (or cannot be read on).
+  bool Fill();
+  // Moves the line being read to the front of the window and reads on.
+  void ReadOn();
+  // The pending verse's lines get copies of their own before the window
+  // moves under them.
+  void KeepPendingLines();
   // Passes over the verses from the line start from on that cannot match;
   // false when there are none to pass.
   bool PassVerses(std::size_t from, std::size_t firstLineEnd);
@@ -67,8 +83,12 @@ class BookReader {
   WordFilter* filter_;
   std::size_t budget_;
   std::optional<VersePass> pass_;
-  // The whole book, mapped: its lines are read where they lie.
-  pc::dos::MappedFile file_;
+  // The book file and the window of it in memory: its lines are read
+  // where they lie.
+  pc::dos::File file_;
+  std::vector<char> window_;
+  std::size_t windowSize_;
+  std::size_t filled_ = 0;
   BookText text_;
   RawLine line_;
   BookLine expanded_;  // the record of the line read when it is not plain

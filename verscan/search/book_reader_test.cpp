@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "pc/testing/files.h"
 #include "word_filter.h"
 
 namespace verscan {
@@ -152,6 +154,42 @@ TEST(BookReader, HandsBackControlAboutEveryBudget) {
     }
     EXPECT_GE(steps, book->size() / (2 * budget));
     EXPECT_LT(steps, book->size() / 256);  // yet the verses are passed over, not read line by line
+  }
+}
+
+// A book file cut short while it is searched is read as far as it is
+// there when the reader comes to it: never past its end (a mapped file
+// would bring the program down with SIGBUS there).
+class CutsTheFileShort : public Recorder {
+ public:
+  void OnChapterHeading(const ReferenceLine& reference) override {
+    Recorder::OnChapterHeading(reference);
+    if (++chapters == 3) std::filesystem::resize_file("01-GENS.TXT", 1000);
+  }
+  int chapters = 0;
+};
+
+TEST(BookReader, FileCutShortWhileReadIsReadAsFarAsItIsThere) {
+  pc::testing::CurrentScratchDirectory directory;
+  std::string book = "BOOK             A BOOK\r\n";
+  for (int chapter = 1; chapter <= 50; ++chapter) {
+    book += ".....CHAPTER " + std::to_string(chapter) + "\r\n";
+    for (int verse = 1; verse <= 40; ++verse) book += "    " + std::to_string(verse) + " the words of a verse\r\n";
+  }
+  for (std::size_t window : {std::size_t{4096}, BookReader::kWindow}) {
+    pc::testing::writeFile("01-GENS.TXT", book);
+    ReferenceLine reference;
+    BookReader reader(reference, nullptr, BookText::kBudget, window);
+    CutsTheFileShort recorder;
+    ASSERT_TRUE(reader.Open("01-GENS.TXT"));
+    reader.ReadToEnd(recorder);
+    // A window read before the cut is read whole; nothing after it.
+    if (window == BookReader::kWindow) {
+      EXPECT_EQ(recorder.chapters, 50);
+    } else {
+      EXPECT_GE(recorder.chapters, 3);
+      EXPECT_LT(recorder.chapters, 10);
+    }
   }
 }
 

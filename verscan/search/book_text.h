@@ -35,7 +35,11 @@ class BookText {
   // one endless line still hands back control now and then.
   static constexpr std::size_t kBudget = 64 * 1024;
 
-  explicit BookText(std::string_view bytes = {}, std::size_t budget = kBudget) : bytes_(bytes), budget_(budget) {}
+  // complete: bytes hold the rest of the text. Otherwise more follows, and
+  // Next stops short of the end of bytes (Partial with NeedsMore) until it
+  // is given them (Continue).
+  explicit BookText(std::string_view bytes = {}, std::size_t budget = kBudget, bool complete = true)
+      : bytes_(bytes), budget_(budget), complete_(complete) {}
 
   TextStep Next(RawLine& line);
   std::size_t OffsetOf(const char* p) const { return static_cast<std::size_t>(p - bytes_.data()); }
@@ -43,15 +47,28 @@ class BookText {
   // start, past lines it has no use for.
   std::size_t Position() const { return position_; }
   void MoveTo(std::size_t lineStart) { position_ = scanned_ = lineStart; }
-  std::string_view Bytes() const { return bytes_; }
+  // How far the line at Position() has been looked through.
+  std::size_t Scanned() const { return scanned_; }
+  bool NeedsMore() const { return wanting_; }
+  // Goes on in bytes that begin with the line being read, looked through
+  // up to scanned.
+  void Continue(std::string_view bytes, std::size_t scanned, bool complete) {
+    bytes_ = bytes;
+    position_ = 0;
+    scanned_ = scanned;
+    complete_ = complete;
+    wanting_ = false;
+  }
 
  private:
   std::string_view bytes_;
   std::size_t budget_;
+  bool complete_;
   std::size_t position_ = 0;
   std::size_t scanned_ = 0;  // how far the line at position_ has been looked through
   bool tab_ = false;         // and whether a tab was met there
   bool ended_ = false;
+  bool wanting_ = false;     // Next stopped at the end of bytes that are not all
 };
 
 // The 80-character record of a line that is not plain.
@@ -98,14 +115,27 @@ inline const char* FindLineMark(const char* p, const char* end) {
 // Inline: it runs for every line the search reads.
 inline TextStep BookText::Next(RawLine& line) {
   using namespace book_text_detail;
-  if (ended_ || position_ >= bytes_.size()) return TextStep::End;
+  if (ended_) return TextStep::End;
+  if (position_ >= bytes_.size()) {
+    if (complete_) return TextStep::End;
+    wanting_ = true;
+    return TextStep::Partial;
+  }
   const char* const begin = bytes_.data() + position_;
   const char* const end = bytes_.data() + bytes_.size();
   const char* const stop = bytes_.size() - scanned_ > budget_ ? bytes_.data() + scanned_ + budget_ : end;
   const char* p = FindLineMark(bytes_.data() + scanned_, stop);
   for (; p < stop && *p == kTab; p = FindLineMark(p + 1, stop)) tab_ = true;
-  if (p == stop && stop != end) {
+  // Short of the end of bytes that are not all: the line, or the LF that
+  // may follow its CR, goes on in what comes next.
+  if (p == stop && (stop != end || !complete_)) {
     scanned_ = OffsetOf(stop);
+    wanting_ = stop == end;
+    return TextStep::Partial;
+  }
+  if (!complete_ && *p == kCarriageReturn && p + 1 == end) {
+    scanned_ = OffsetOf(p);
+    wanting_ = true;
     return TextStep::Partial;
   }
   line.text = std::string_view(begin, static_cast<std::size_t>(p - begin));

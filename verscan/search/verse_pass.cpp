@@ -12,8 +12,9 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
 
-void VersePass::Start(std::string_view book) {
+void VersePass::Start(std::string_view book, bool complete) {
   book_ = book;
+  complete_ = complete;
   stops_.Start(book);
 }
 
@@ -30,7 +31,8 @@ std::size_t VersePass::Target(std::size_t from, std::size_t firstLineEnd) {
     case LineStops::Kind::Heading:
       return stop.line;
     case LineStops::Kind::End:
-      return book_.size();
+      if (complete_) return book_.size();
+      break;
     case LineStops::Kind::Unplain:
     case LineStops::Kind::Window:
       break;
@@ -48,12 +50,20 @@ std::optional<std::string_view> VersePass::LastVerseStart(std::size_t from, std:
 }
 
 std::size_t VersePass::LastBoundary(std::size_t from, std::size_t line, bool inclusive) const {
-  if (inclusive && line > from && ClassifyLine(LineAt(line)) != LineKind::Continuation) return line;
+  if (inclusive && line > from && BeginsVerse(line)) return line;
   while (line > from) {
     line = PreviousLineStart(line, from);
-    if (line > from && ClassifyLine(LineAt(line)) != LineKind::Continuation) return line;
+    if (line > from && BeginsVerse(line)) return line;
   }
   return from;
+}
+
+// A line cut off by the end of what is read so far may go on differently
+// (a blank may be followed by text): it is not trusted.
+bool VersePass::BeginsVerse(std::size_t line) const {
+  std::string_view text = LineAt(line);
+  if (!complete_ && line + text.size() == book_.size()) return false;
+  return ClassifyLine(text) != LineKind::Continuation;
 }
 
 // Lines are looked through a block at a time: most are 40 to 80 bytes.

@@ -18,7 +18,9 @@ class VersePass {
  public:
   VersePass(WordFilter& filter, std::size_t window) : filter_(filter), stops_(window) {}
 
-  void Start(std::string_view book);
+  // complete: the book holds the rest of the text; otherwise more follows
+  // and its last line may not be whole.
+  void Start(std::string_view book, bool complete);
   // The line start to go on from, or from itself. A verse begins at the
   // line start from; its first line ends at firstLineEnd, when known
   // (from otherwise).
@@ -31,6 +33,7 @@ class VersePass {
   // The last line start at or before (inclusive) or before line that
   // begins a verse, if it lies after from; from otherwise.
   std::size_t LastBoundary(std::size_t from, std::size_t line, bool inclusive) const;
+  bool BeginsVerse(std::size_t line) const;
   std::size_t LineStartOf(std::size_t at, std::size_t floor) const;
   std::size_t PreviousLineStart(std::size_t line, std::size_t floor) const;
   std::string_view LineAt(std::size_t line) const;
@@ -38,6 +41,7 @@ class VersePass {
   WordFilter& filter_;
   LineStops stops_;
   std::string_view book_;
+  bool complete_ = true;
 };
 
 }  // namespace verscan

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "book_reader.h"
+#include "pc/testing/files.h"
 #include "verse_check_model.h"
 
 namespace verscan {
@@ -39,26 +41,53 @@ class Matches : public BookEvents {
   VerseCheck check_;
 };
 
+// The book as a file in the current directory, under a name of its own.
+class BookFile {
+ public:
+  explicit BookFile(std::string_view book) : name_("BOOK" + std::to_string(++made_) + ".TXT") {
+    pc::testing::writeFile(name_, book);
+  }
+  ~BookFile() { std::remove(name_.c_str()); }
+  const std::string& name() const { return name_; }
+
+ private:
+  static inline int made_ = 0;
+  std::string name_;
+};
+
 // Unfiltered, every line is read; filtered, the verses ruled out are passed
-// over, budget bytes a look.
+// over, budget bytes a look. With a window, the book is read from its file
+// that many bytes at a time.
 std::vector<std::string> MatchingVerses(const Words& words, SearchMode mode, std::string_view book, bool filtered,
-                                        std::size_t budget = BookText::kBudget) {
+                                        std::size_t budget = BookText::kBudget, std::size_t window = 0,
+                                        const BookFile* file = nullptr) {
   WordFilter filter(words, mode);
   ReferenceLine reference;
-  BookReader reader(reference, filtered ? &filter : nullptr, budget);
+  BookReader reader(reference, filtered ? &filter : nullptr, budget, window);
   Matches matches(words, mode);
-  reader.OpenBytes(book);
+  if (file == nullptr) {
+    reader.OpenBytes(book);
+  } else {
+    EXPECT_TRUE(reader.Open(file->name()));
+  }
   reader.ReadToEnd(matches);
   matches.verses.push_back("left " + reference.Line().str());
   return matches.verses;
 }
 
-void ExpectFilterKeepsEveryMatch(const Words& words, SearchMode mode, std::string_view book) {
+void ExpectFilterKeepsEveryMatch(const Words& words, SearchMode mode, const std::string& book) {
+  const BookFile file(book);
   const std::vector<std::string> everyLine = MatchingVerses(words, mode, book, false);
-  for (std::size_t budget : {BookText::kBudget, std::size_t{128}, std::size_t{300}}) {
-    EXPECT_EQ(MatchingVerses(words, mode, book, true, budget), everyLine)
-        << "words " << words[0].str() << '/' << words[1].str() << '/' << words[2].str() << " budget " << budget
-        << " book \"" << book << '"';
+  auto expectSame = [&](bool filtered, std::size_t budget, std::size_t window) {
+    EXPECT_EQ(MatchingVerses(words, mode, book, filtered, budget, window, window == 0 ? nullptr : &file), everyLine)
+        << "words " << words[0].str() << '/' << words[1].str() << '/' << words[2].str() << " filtered " << filtered
+        << " budget " << budget << " window " << window << " book \"" << book << '"';
+  };
+  for (std::size_t budget : {BookText::kBudget, std::size_t{128}, std::size_t{300}}) expectSame(true, budget, 0);
+  // A window of the file at a time: the smallest there is, and another.
+  for (std::size_t window : {std::size_t{1}, std::size_t{777}, BookReader::kWindow}) {
+    expectSame(false, BookText::kBudget, window);
+    expectSame(true, 200, window);
   }
 }
 
@@ -67,6 +96,7 @@ const std::array<SearchMode, 2> kModes = {SearchMode::And, SearchMode::Or};
 // A word the check finds across two lines, because the first fills all 80
 // columns, is not in the bytes as read; its verse must be checked anyway.
 TEST(WordFilter, WordJoinedAcrossAFullLineIsFound) {
+  pc::testing::CurrentScratchDirectory directory;
   const std::string book = "  1" + std::string(75, ' ') + "KI\r\nNG and the LORD\r\n  2 " + std::string(76, 'x') +
                            "\r\n\tKING LORD\r\n";
   for (SearchMode mode : kModes) {
@@ -83,6 +113,7 @@ TEST(WordFilter, WordJoinedAcrossAFullLineIsFound) {
 // the same reference. Some books are long with few headings and words, so
 // that long stretches are passed over.
 TEST(WordFilter, KeepsEveryMatchOfRandomBooks) {
+  pc::testing::CurrentScratchDirectory directory;
   std::mt19937 random(22);
   const std::string alphabet = "   kKiInNgGlLoOrRdD,.'\"-1";
   const std::vector<std::string> pieces = {"KING", "lord", "LORD", "King", "LORDS", "KI", "ng"};
