@@ -2,6 +2,9 @@
 // terminal through tmux.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
+
 #include "lectern/testing/lectern_program.h"
 #include "lectern/testing/test_store.h"
 #include "pc/testing/tmux_session.h"
@@ -24,6 +27,25 @@ TEST(LecternProgram, BuiltInManualStartsWithItsSections) {
   EXPECT_NE(snaps[0].row(9).find("Welcome to SELAHWORD"), std::string::npos);
   EXPECT_NE(snaps[1].row(1).find("SELAHWORD User's Manual"), std::string::npos);
   EXPECT_NE(snaps[1].row(25).find("<P>rint, <T>o file,"), std::string::npos);
+}
+
+// Printed and sent to a file, the built-in manual stays within 80 columns,
+// and its first page holds more than the banner.
+TEST(LecternProgram, BuiltInManualPrintsAndSendsWithin80Columns) {
+  ScratchDirectory dir;
+  auto outcome = RunBuiltLectern(dir, "Enter \"p\" \"e\" \"w\" Enter Enter Enter \"t\" \"w\" \"sent.txt\" Enter \"q\"",
+                                 {}, {{"LPT1", dir.file("printed")}});
+  EXPECT_EQ(outcome.status, 0);
+  // Epson's codes take no column.
+  std::string printed = std::regex_replace(dir.read("printed"), std::regex("\x1B(C[\\s\\S]|E|F|4|5|-[\\s\\S])"), "");
+  for (const std::string& file : {printed, dir.read("sent.txt")}) {
+    std::istringstream lines(std::regex_replace(file, std::regex("\f"), "\r\n"));
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) EXPECT_LE(line.size(), 81u) << line;  // with its CR
+    EXPECT_GT(count, 300);
+  }
+  std::string firstPage = printed.substr(0, printed.find('\f'));
+  EXPECT_NE(firstPage.find("SELAHWORD is a small package"), std::string::npos);
 }
 
 TEST(LecternProgram, BadColourArgument) {
