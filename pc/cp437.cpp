@@ -66,6 +66,17 @@ uint8_t unicodeToCp437(char32_t u) {
   return it == reverse.end() ? 0 : it->second;
 }
 
+uint8_t typedCp437(char32_t u) {
+  switch (u) {
+    case U'\u00C1': return 0xA0;  // Á as á
+    case U'\u00CD': return 0xA1;  // Í as í
+    case U'\u00D3': return 0xA2;  // Ó as ó
+    case U'\u00DA': return 0xA3;  // Ú as ú
+    case U'\u00CE': return 0x8C;  // Î as î
+    default: return unicodeToCp437(u);
+  }
+}
+
 std::string utf8ToScreenText(std::string_view utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {

@@ -14,6 +14,10 @@ char32_t cp437ToUnicode(uint8_t c);
 const std::string& cp437ToUtf8(uint8_t c);
 // The PC character for a Unicode code point, or 0 when it has none.
 uint8_t unicodeToCp437(char32_t u);
+// The PC character a typed code point arrives as: its own, or for the
+// capitals the set lacks (Á Í Ó Ú Î) the small letter, which a search takes
+// as the same letter; 0 when it has none.
+uint8_t typedCp437(char32_t u);
 // UTF-8 text as the screen can show it: each character in its PC form where
 // it has one, "?" where not (and for bytes that are no UTF-8), control
 // characters as blanks.

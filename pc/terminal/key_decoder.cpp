@@ -100,7 +100,7 @@ std::optional<Key> characterKey(int code, Modifiers m) {
   }
   if (code < 32 || code > 126) {
     if (code < 128 || code > 0x10FFFF) return std::nullopt;
-    uint8_t c = unicodeToCp437(static_cast<char32_t>(code));
+    uint8_t c = typedCp437(static_cast<char32_t>(code));
     if (c == 0) return std::nullopt;
     return Key{c, 0};
   }
@@ -154,7 +154,7 @@ DecodedInput utf8Character(std::string_view bytes, bool noMoreComing, Modifiers 
     if ((b & 0xC0) != 0x80) return ignored(i);
     u = (u << 6) | (b & 0x3F);
   }
-  uint8_t c = unicodeToCp437(u);
+  uint8_t c = typedCp437(u);
   if (c == 0) {
     DecodedInput d = ignored(length);
     d.noPcForm = true;

@@ -141,6 +141,9 @@ TEST(KeyDecoder, ControlKeysAndCharacters) {
       {"\x1e", {0x1E, 0x07}, kC}, {"\x1f", {0x1F, 0x0C}, kC},
       // UTF-8 text comes in as the PC character.
       {"\xc3\xa9", {0x82, 0}}, {"\xe2\x95\x90", {0xCD, 0}}, {"\xc2\xa3", {0x9C, 0}},
+      {"\xc3\xb1", {0xA4, 0}}, {"\xc3\xa1", {0xA0, 0}}, {"\xc3\xbc", {0x81, 0}},  // ñ á ü
+      // A capital the PC set lacks comes in as its small letter (Ó as ó).
+      {"\xc3\x93", {0xA2, 0}}, {"\xc3\x81", {0xA0, 0}},
   });
   // A character the PC set has no form of is dropped with a beep, not silently.
   for (std::string typed : {"\xe6\x97\xa5", "\xf0\x9f\x98\x80", "\xe2\x80\x94", "\xe2\x80\x9c"}) {

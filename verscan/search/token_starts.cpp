@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "byte_marks.h"
+#include "formats/pc_letters.h"
 
 namespace verscan {
 
@@ -17,6 +18,14 @@ TokenStarts::TokenStarts(const std::array<char, 3>& firsts) {
       lower_[static_cast<std::size_t>(letters_++)] = lower;
     } else {
       others_[static_cast<std::size_t>(otherCount_++)] = c;
+      // A capital of the PC set (É) begins a word at its small letter (é) too.
+      for (int small = 0x80; small < 0x100; ++small) {
+        const auto byte = static_cast<uint8_t>(small);
+        if (byte != static_cast<uint8_t>(c) && formats::PcUpper(byte) == static_cast<uint8_t>(c)) {
+          candidate_[byte] = true;
+          others_[static_cast<std::size_t>(otherCount_++)] = static_cast<char>(byte);
+        }
+      }
     }
   }
   // Unused places repeat a letter, so every block test looks for three.

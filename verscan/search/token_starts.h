@@ -30,7 +30,7 @@ class TokenStarts {
   std::array<bool, 256> candidate_{};
   std::array<char, 3> lower_{};  // the letters, in lower case
   int letters_ = 0;
-  std::array<char, 3> others_{};  // the other characters
+  std::array<char, 6> others_{};  // the other characters (a PC capital with its small letter)
   int otherCount_ = 0;
 };
 

@@ -3,21 +3,24 @@
 #include <algorithm>
 #include <string>
 
+#include "formats/pc_letters.h"
+
 namespace verscan {
 namespace {
 
 constexpr std::size_t kWordLength = SearchWord::kWidth;
 
-// A to Z for a letter of either case, 0 for any other character.
-constexpr std::array<char, 256> MakeLetterTable() {
+// A letter folded to its capital (A to Z, and the PC set's letters, which
+// only texts beyond English hold), 0 for any other character.
+std::array<char, 256> MakeLetterTable() {
   std::array<char, 256> table{};
-  for (int c = 'A'; c <= 'Z'; ++c) {
-    table[static_cast<std::size_t>(c)] = static_cast<char>(c);
-    table[static_cast<std::size_t>(c - 'A' + 'a')] = static_cast<char>(c);
+  for (int c = 0; c < 256; ++c) {
+    const auto byte = static_cast<uint8_t>(c);
+    if (formats::IsPcLetter(byte)) table[static_cast<std::size_t>(c)] = static_cast<char>(formats::PcUpper(byte));
   }
   return table;
 }
-constexpr std::array<char, 256> kLetter = MakeLetterTable();
+const std::array<char, 256> kLetter = MakeLetterTable();
 
 std::size_t Index(char c) { return static_cast<unsigned char>(c); }
 

@@ -1,10 +1,13 @@
 #pragma once
 // Tests and fuzzing: the verse check written step by step as the rules
 // state it, one character at a time, to hold the fast VerseCheck against.
+// Letters are A to Z and the PC set's letters (formats/pc_letters.h), which
+// only texts beyond English hold.
 
 #include <array>
 #include <string_view>
 
+#include "formats/pc_letters.h"
 #include "verse_check.h"
 
 namespace verscan::testing {
@@ -12,8 +15,8 @@ namespace verscan::testing {
 inline bool ModelMatches(const std::array<SearchWord, 3>& words, SearchMode mode, std::string_view text,
                          int scanLimit) {
   auto at = [&](std::size_t p) { return p < text.size() ? text[p] : ' '; };
-  auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-  auto isLetter = [](char c) { return c >= 'A' && c <= 'Z'; };
+  auto fold = [](char c) { return static_cast<char>(formats::PcUpper(static_cast<uint8_t>(c))); };
+  auto isLetter = [](char c) { return formats::IsPcLetter(static_cast<uint8_t>(c)); };
   // Length of the match of word w at p, or -1.
   auto compare = [&](const SearchWord& word, std::size_t p) {
     for (std::size_t i = 0;; ++i) {

@@ -87,6 +87,14 @@ const Case kCases[] = {
     // with a leading blank then matches, with nothing, at a non-letter.
     {"leading_blank_word_after_other_first", {"\"LORD", " KING", ""}, Or, {"  1 said \"x"}, true},
     {"leading_blank_word_at_a_letter", {"KING", " LORD", ""}, Or, {"  1 KINGS"}, false},
+    // Texts beyond English: the PC set's letters are letters, folded in pairs.
+    {"pc_letter_in_a_word", {"CORAZ\xA2N", "", ""}, Or, {"  1 el coraz\xA2n de"}, true},
+    {"pc_letter_does_not_end_a_word", {"CORAZ", "", ""}, Or, {"  1 el coraz\xA2n de"}, false},
+    {"ascii_word_before_a_pc_letter", {"SE", "", ""}, Or, {"  1 el Se\xA4or"}, false},
+    {"pc_pair_folds_at_a_token_start", {"\x90L", "", ""}, Or, {"  1 y \x82l dijo"}, true},
+    {"pc_pair_folds_inside", {"SE\xA5OR", "", ""}, Or, {"  1 el Se\xA4or"}, true},
+    {"pc_sign_before_a_word", {"SE\xA5OR", "", ""}, Or, {"  1 \xADSe\xA4or!"}, false},
+    {"pc_word_after_a_matched_word", {"DIJO", "\x90L", ""}, And, {"  1 dijo,\x82l"}, true},
     {"letter_in_column_80_joins_next_line",
      {"LORD", "", ""},
      Or,
@@ -126,17 +134,9 @@ TEST(VerseCheck, VerseOfManyLinesIsStillScanned) {
 
 // Random verses from a small alphabet, so that words, near-words and every
 // kind of separator meet often, at every offset of the fast scan.
-TEST(VerseCheck, AgreesWithTheModelOnRandomVerses) {
+// Random verses of the alphabet's characters against each search.
+void ExpectAgreementOnRandomVerses(const std::string& alphabet, const std::vector<std::array<SearchWord, 3>>& searches) {
   std::mt19937 random(6);
-  const std::string alphabet = "  kKiInNgGlLoOrRdD,.'\"-1";
-  const std::array<std::array<SearchWord, 3>, 6> searches = {{
-      {SearchWord("'K"), SearchWord(" LORD"), SearchWord("KI")},
-      {SearchWord("KING"), SearchWord("LORD"), SearchWord("")},
-      {SearchWord("KING"), SearchWord(""), SearchWord("KIN")},
-      {SearchWord("LORD"), SearchWord("LORD"), SearchWord("")},
-      {SearchWord("K"), SearchWord("KI NG"), SearchWord("L'D")},
-      {SearchWord("ING"), SearchWord("DOR"), SearchWord("GLORD")},
-  }};
   for (int round = 0; round < 3000; ++round) {
     std::string text(2480, ' ');
     std::size_t length = random() % 300;
@@ -150,6 +150,26 @@ TEST(VerseCheck, AgreesWithTheModelOnRandomVerses) {
       }
     }
   }
+}
+
+TEST(VerseCheck, AgreesWithTheModelOnRandomVerses) {
+  ExpectAgreementOnRandomVerses("  kKiInNgGlLoOrRdD,.'\"-1", {
+                                                                 {SearchWord("'K"), SearchWord(" LORD"), SearchWord("KI")},
+                                                                 {SearchWord("KING"), SearchWord("LORD"), SearchWord("")},
+                                                                 {SearchWord("KING"), SearchWord(""), SearchWord("KIN")},
+                                                                 {SearchWord("LORD"), SearchWord("LORD"), SearchWord("")},
+                                                                 {SearchWord("K"), SearchWord("KI NG"), SearchWord("L'D")},
+                                                                 {SearchWord("ING"), SearchWord("DOR"), SearchWord("GLORD")},
+                                                             });
+}
+
+// The PC set's letters: é É, ñ Ñ, ó (no capital) and the opening ¡.
+TEST(VerseCheck, AgreesWithTheModelOnRandomVersesWithPcLetters) {
+  ExpectAgreementOnRandomVerses("  sSeE\x82\x90\xA4\xA5\xA2oOrR,.\xAD", {
+                                                                   {SearchWord("SE\xA5OR"), SearchWord("\x90"), SearchWord("")},
+                                                                   {SearchWord("\x90SE"), SearchWord("\xA2R"), SearchWord("SE")},
+                                                                   {SearchWord("\xADS"), SearchWord(" \xA5"), SearchWord("")},
+                                                               });
 }
 
 // Random lines of every length up to 80, so that words meet the padding,

@@ -34,6 +34,9 @@ WordFilter::WordFilter(const std::array<SearchWord, 3>& words, SearchMode mode) 
     // tried where no letter is: the filter cannot follow that.
     char first = word[0];
     if (first != ' ' && !IsLetter(first)) always_ = true;
+    // Nor can it follow the letters of the PC set, which fold in pairs of its own.
+    for (char c : word.view())
+      if (static_cast<unsigned char>(c) >= 0x80) always_ = true;
     std::string letters = LettersOf(word);
     if (mode == SearchMode::And) {
       if (letters.empty()) never_ = true;

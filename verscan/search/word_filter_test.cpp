@@ -106,6 +106,21 @@ TEST(WordFilter, WordJoinedAcrossAFullLineIsFound) {
             3u);  // and the reference left
 }
 
+// Words with letters of the PC set fold in pairs the byte filter does not
+// know: their verses are all checked, and each is found.
+TEST(WordFilter, WordsWithPcLettersKeepEveryMatch) {
+  const std::string book =
+      "BOOK             TITULO\r\n.....CAPITULO 1\r\n    1 Y dijo \x90L: el Se\xA4or es mi pastor\r\n"
+      "    2 con todo tu coraz\xA2n, y \x82l te amar\xA0\r\n    3 SE\xA5OR, el amor\r\n";
+  for (SearchMode mode : kModes) {
+    for (const char* word : {"SE\xA5OR", "\x90L", "CORAZ\xA2N", "AMAR\xA0", "AMOR"}) {
+      const Words words{SearchWord(word), SearchWord(""), SearchWord("")};
+      ExpectFilterKeepsEveryMatch(words, mode, book);
+      EXPECT_GT(MatchingVerses(words, mode, book, true).size(), 3u) << word;  // headings, reference and a verse
+    }
+  }
+}
+
 // Random books from a small alphabet, with every kind of line and line
 // end, so that words, near-words, full and overlong lines, tabs and verses
 // of many lines meet often: the filter must never drop a verse that

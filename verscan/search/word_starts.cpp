@@ -11,6 +11,11 @@ namespace {
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 char Lower(char c) { return static_cast<char>(c - 'A' + 'a'); }
 std::array<char, 3> Three(char c) { return {c, c, c}; }
+bool HoldsPcBytes(const FixedText<20>& word) {
+  for (char c : word.view())
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -21,6 +26,8 @@ WordStarts::WordStarts(const std::array<FixedText<20>, 3>& words, bool needWord1
     // A first character that is not a letter lets later words be tried
     // where no letter is: the quick test cannot follow that.
     if (word[0] != ' ' && !IsUpper(word[0]) && !(word[0] >= 'a' && word[0] <= 'z')) alwaysCheck_ = true;
+    // Nor can it follow the letters of the PC set, which fold in pairs of its own.
+    if (HoldsPcBytes(word)) alwaysCheck_ = true;
     // A word matches only from an upper-case letter followed by another or
     // by the word's end; any other word can never match.
     bool matchable = IsUpper(word[0]) && (IsUpper(word[1]) || word[1] == ' ');

@@ -1,5 +1,6 @@
 #include "entry_screen.h"
 
+#include "formats/pc_letters.h"
 #include "verscan/screen/screen.h"
 #include "verscan/screen/screen_form.h"
 
@@ -44,11 +45,12 @@ void showTexts() {
   emphasis.show();
 }
 
+// a to z, and the PC set's letters that have a capital there (é to É),
+// which only texts beyond English hold.
 void foldToUpperCase(VerscanState& state) {
   for (SearchWord& word : state.searchWords) {
-    for (std::size_t i = 0; i < SearchWord::kWidth; ++i) {
-      if (word[i] >= 'a' && word[i] <= 'z') word[i] = static_cast<char>(word[i] - 'a' + 'A');
-    }
+    for (std::size_t i = 0; i < SearchWord::kWidth; ++i)
+      word[i] = static_cast<char>(formats::PcUpper(static_cast<uint8_t>(word[i])));
   }
 }
 

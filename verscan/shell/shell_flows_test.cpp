@@ -197,6 +197,19 @@ TEST_F(ShellFlows, BookFieldTakesLettersAsCapitals) {
   EXPECT_EQ(s[2].text(18, 3, 5), "   ");  // read as the testament, which is not kept
 }
 
+// A text beyond English: the words are folded with the PC set's pairs
+// (ñ to Ñ), and its letters are letters of the words found.
+TEST_F(ShellFlows, SpanishWordsAreFoldedAndFound) {
+  write("43-JOHN.TXT", "BOOK 43          JUAN\r\n.....CAPITULO 3\r\n   16 Porque de tal manera am\xA2 Dios\r\n"
+                       "   17 el Se\xA4or, y el coraz\xA2n\r\n   18 corazones\r\n");
+  ScriptRun keys = script(R"("43" F2 "se" Code-164 "or" Down "coraz" Code-162 "n" Enter snap F1 snap Esc Esc)");
+  EXPECT_TRUE(run(keys));
+  const auto& s = keys.snapshots();
+  EXPECT_EQ(s[0].text(6, 35, 39), "SEÑOR");
+  EXPECT_EQ(s[0].text(8, 35, 41), "CORAZóN");
+  EXPECT_EQ(s[1].text(7, 15, 47), "Match total.............        1");
+}
+
 TEST_F(ShellFlows, SearchWithMatchesEndsInTheDialog) {
   write("43-JOHN.TXT",
         "BOOK 43          JOHN\r\n.....CHAPTER 3\r\n  16 For God so loved the world\r\n  17 For God sent not\r\n");
