@@ -25,6 +25,10 @@ need_packages() {
 RUN_PACKAGES=(cmake g++ make bible-kjv)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev tmux sword-text-web sword-text-sparv libsword-utils
   man-db)
+# What making the Debian packages needs (dpkg-shlibdeps reads the programs'
+# libraries with the help of file); lintian checks them in the tests.
+DEB_PACKAGES=(dpkg-dev file)
+DEB_CHECK_PACKAGES=(lintian)
 
 # build DIR [cmake options...]
 build() {
