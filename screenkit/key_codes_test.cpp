@@ -82,6 +82,30 @@ TEST(ReadKeyCode, WithoutAMouseNoMouseCodeIsEverMade) {
   EXPECT_EQ(ReadKeyCode(), 'q');
 }
 
+// A terminal's pointer: moves tell nothing, a notch of the wheel is a move
+// up or down, and a click or a turn made before the question is no answer.
+TEST(ReadKeyCode, WithATerminalsPointerOnlyButtonsAndTheWheelCount) {
+  pc::testing::ScriptRun run(R"("x" "y" MouseUp)");
+  StartScreenKit();
+  ASSERT_TRUE(MousePresent);
+  pc::mouse().setFollowsPointer(true);
+  pc::mouse().press(pc::Mouse::kLeft);
+  pc::mouse().turnWheel(1);
+  EXPECT_EQ(ReadKeyCode(), 'x');
+  int step = 0;
+  KeySteps.idle = [&] {
+    if (step++ > 0) return;
+    pc::mouse().moveBy(0, 5);
+    pc::mouse().turnWheel(2);
+  };
+  EXPECT_EQ(ReadKeyCode(), 129);
+  EXPECT_EQ(ReadKeyCode(), 129);  // both notches, though taken in at once
+  EXPECT_EQ(ReadKeyCode(), 'y');
+  KeySteps.idle = [&] { pc::mouse().press(pc::Mouse::kLeft); };
+  EXPECT_EQ(ReadKeyCode(), 133);
+  pc::mouse().setFollowsPointer(false);
+}
+
 TEST(ReadKeyCode, StepsCanBeReplaced) {
   pc::testing::ScriptRun run(R"("a" F1)");
   StartScreenKit();
