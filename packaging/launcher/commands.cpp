@@ -4,6 +4,7 @@
 
 #include "commandline/search_command.h"
 #include "commandline/show_command.h"
+#include "export_command.h"
 #include "launcher.h"
 #include "work_directory.h"
 
@@ -37,6 +38,23 @@ int search(const CommandContext& context, const std::vector<std::string>& argume
   return commandline::SearchCommand(arguments, textFinder(context), std::cout, std::cerr);
 }
 
+// FILE as given, or, when only the text's work directory has it, from there
+// (where VERSCAN keeps its result files).
+int exportCopy(const CommandContext& context, const std::vector<std::string>& arguments) {
+  if (arguments.size() != 1) {
+    complain("usage: selahword [--text NAME] export FILE");
+    return kBadUsage;
+  }
+  std::string path = arguments[0];
+  std::string error;
+  if (auto text = chooseText(context.installation, context.textName, &error)) {
+    const std::string workDir = workDirectoryFor(text->name);
+    const std::string inWorkDir = directoryForFile(path, workDir);
+    if (!inWorkDir.empty()) path = inWorkDir + "/" + path;
+  }
+  return ExportFile(path, std::cout, std::cerr) ? 0 : kFailed;
+}
+
 }  // namespace
 
 const std::vector<Command>& commands() {
@@ -46,6 +64,10 @@ const std::vector<Command>& commands() {
        "find verses as VERSCAN does, in the books of LIST (01,19,43, OT, NT, John,Romans) or the whole Bible; "
        "exit 0 when found, 1 when not, 2 on bad input",
        search},
+      {"export", "export FILE",
+       "write a copy of a result file (looked for here, then in the text's work directory) to standard output "
+       "in UTF-8 with LF line ends",
+       exportCopy},
   };
   return table;
 }

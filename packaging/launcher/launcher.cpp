@@ -79,13 +79,6 @@ bool existsIn(const std::string& dir, const std::string& name) {
   return !pc::detail::entriesNamedNoCase(dir, name).empty();
 }
 
-// Where a program given FILE runs: beside the user where FILE is, or where
-// FILE names a path; in the work directory when only that has it.
-std::string directoryForFile(const std::string& file, const std::string& workDir) {
-  if (file.find('/') == std::string::npos && !existsIn(".", file) && existsIn(workDir, file)) return workDir;
-  return "";
-}
-
 int start(const Installation& installation, const char* program, const std::string& directory,
           const std::vector<std::string>& arguments, const Text& text) {
   if (!directory.empty() && ::chdir(directory.c_str()) != 0) {
@@ -106,6 +99,11 @@ int start(const Installation& installation, const char* program, const std::stri
 }
 
 }  // namespace
+
+std::string directoryForFile(const std::string& file, const std::string& workDir) {
+  if (file.find('/') == std::string::npos && !existsIn(".", file) && existsIn(workDir, file)) return workDir;
+  return "";
+}
 
 void complain(const std::string& message) { std::fprintf(stderr, "selahword: %s\n", message.c_str()); }
 

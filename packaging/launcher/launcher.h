@@ -19,6 +19,11 @@ int run(const Request& request, const Installation& installation);
 // which texts there are.
 std::optional<Text> chooseText(const Installation& installation, const std::string& name, std::string* error);
 
+// Where a program given FILE runs: beside the user where FILE is, or where
+// FILE names a path; in the work directory when only that has it ("" for
+// the current directory).
+std::string directoryForFile(const std::string& file, const std::string& workDir);
+
 // Reports a failure on standard error, as "selahword: message".
 void complain(const std::string& message);
 

@@ -95,5 +95,18 @@ TEST_F(InstalledLauncher, ViewsAndReadsTheManualFromTheWorkDirectory) {
   EXPECT_NE(manual.out.find("Valid colours 0..18"), std::string::npos) << manual.out;
 }
 
+// A result file of the work directory comes out in UTF-8 with LF line ends;
+// one that is nowhere is named.
+TEST_F(InstalledLauncher, ExportsAResultFileFromTheWorkDirectory) {
+  fs::create_directories(scratch_.file(work("")));
+  scratch_.write(work("AMOR-001.TXS"), "==>JUAN 3:16\r\n   16 am\xA2 Dios\r\n\x1A");
+  auto outcome = run({"export", "AMOR-001.TXS"});
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(outcome.out, "==>JUAN 3:16\n   16 am\xC3\xB3 Dios\n");
+  auto missing = run({"export", "NONE-001.TXS"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "selahword: cannot read NONE-001.TXS\n");
+}
+
 }  // namespace
 }  // namespace launcher
