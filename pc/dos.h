@@ -95,7 +95,10 @@ class File {
 };
 
 // A whole file mapped read-only into memory, for reading big files without
-// loading them. Moves, unmaps on destruction.
+// loading them. Moves, unmaps on destruction. When the file is cut short
+// from outside while it is mapped, the bytes past its new end read as zero
+// (instead of the bus error the system would send): fileSize() tells how
+// far the file still goes.
 class MappedFile {
  public:
   MappedFile() = default;
@@ -111,11 +114,15 @@ class MappedFile {
   explicit operator bool() const { return open_; }
   Error error() const { return error_; }
   std::string_view bytes() const { return {data_, size_}; }
+  // The file's size now (it may have shrunk since it was mapped); -1 when
+  // that cannot be told.
+  long long fileSize() const;
 
  private:
   void release();
   const char* data_ = nullptr;
   std::size_t size_ = 0;
+  mutable File file_;  // kept open for fileSize()
   bool open_ = false;
   Error error_ = kOk;
 };

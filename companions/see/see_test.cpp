@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
+#include "pc/dos.h"
 #include "pc/program.h"
 #include "pc/testing/script_run.h"
 #include "pc/testing/program_runs.h"
@@ -156,6 +158,42 @@ TEST(TextLines, FindsLinesOnlyAsFarAsAsked) {
   see::TextLines noFinalNewline("a\nb");
   EXPECT_EQ(noFinalNewline.count(), 2u);
   EXPECT_EQ(noFinalNewline.line(1), "b");
+}
+
+TEST(TextLines, CutShortEndsAtTheCut) {
+  see::TextLines lines("one\ntwo\nthree\n");
+  EXPECT_EQ(lines.count(), 3u);
+  lines.cutTo(10);  // within "three"
+  EXPECT_EQ(lines.count(), 3u);
+  EXPECT_EQ(lines.line(2), "th");
+  lines.cutTo(4);  // just after the first line's LF
+  EXPECT_EQ(lines.count(), 1u);
+  lines.cutTo(0);
+  EXPECT_EQ(lines.count(), 0u);
+}
+
+// A file cut short from outside while it is shown: its mapped pages past
+// the cut read as zeros instead of killing the viewer, and once the cut is
+// seen the viewer shows what is left.
+TEST(See, AFileCutShortWhileShownShowsWhatIsLeft) {
+  ScratchDirectory dir;
+  dir.write("T.TXT", numberedLines(2000));  // some five pages of memory
+  ScriptRun run("snap snap");
+  pc::dos::MappedFile file = pc::dos::MappedFile::open(dir.file("T.TXT"));
+  ASSERT_TRUE(file.isOpen());
+  see::Viewer viewer(dir.file("T.TXT"), see::shownText(file.bytes()));
+  viewer.handle(pc::Key{0, 0x4F});  // End
+  ASSERT_EQ(::truncate(dir.file("T.TXT").c_str(), 10 * 10), 0);  // ten lines left
+  viewer.draw();  // before the cut is noticed: the lost part reads as zeros
+  EXPECT_EQ(file.bytes()[file.bytes().size() - 1], '\0');
+  EXPECT_EQ(file.fileSize(), 100);
+  viewer.cutTo(100);
+  viewer.draw();
+  const auto shown = run.screen();
+  EXPECT_EQ(trimmed(shown.row(2)), "Line 001");
+  EXPECT_EQ(trimmed(shown.row(11)), "Line 010");
+  EXPECT_EQ(trimmed(shown.row(12)), "");
+  EXPECT_NE(shown.row(1).find("Line 1-10 of 10"), std::string::npos) << shown.row(1);
 }
 
 TEST(See, BigFileShowsWhereItIsUntilCounted) {

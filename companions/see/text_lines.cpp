@@ -57,6 +57,13 @@ int TextLines::percentAt(std::size_t n) {
   return static_cast<int>(static_cast<double>(starts_[n]) * 100.0 / static_cast<double>(text_.size()));
 }
 
+void TextLines::cutTo(std::size_t size) {
+  if (size >= text_.size()) return;
+  text_ = text_.substr(0, size);
+  while (!starts_.empty() && starts_.back() >= size) starts_.pop_back();
+  complete_ = starts_.empty();
+}
+
 std::string_view shownText(std::string_view file) {
   while (!file.empty() && file.back() == 0x1A) file.remove_suffix(1);
   return file;

@@ -22,6 +22,10 @@ class TextLines {
   bool countKnown() const { return complete_; }
   // How far into the text line n starts, 0 to 100.
   int percentAt(std::size_t n);
+  // The text now ends after size bytes (its file was cut short): the lines
+  // past that are gone, the last one ends there.
+  void cutTo(std::size_t size);
+  std::size_t size() const { return text_.size(); }
 
  private:
   void findUpTo(std::size_t n);

@@ -108,6 +108,13 @@ Viewer::Viewer(std::string name, std::string_view text) : name_(std::move(name))
   if (text.size() <= kCountAtOnce) lines_.count();
 }
 
+void Viewer::cutTo(std::size_t size) {
+  if (size >= lines_.size()) return;
+  lines_.cutTo(size);
+  if (size <= kCountAtOnce) lines_.count();
+  top_ = std::min(top_, lastTop());
+}
+
 std::size_t Viewer::pageRows() const { return static_cast<std::size_t>(pc::video().rows() - 2); }
 
 std::size_t Viewer::lastTop() {
@@ -211,6 +218,7 @@ int RunSee(std::string_view name) {
   Viewer viewer{std::string(name), shownText(file.bytes())};
   pc::mouse().reset();  // for the wheel
   for (;;) {
+    if (long long now = file.fileSize(); now >= 0) viewer.cutTo(static_cast<std::size_t>(now));
     viewer.draw();
     if (int notches = pc::waitForKeyOrWheel()) {
       scrollByWheel(viewer, notches);

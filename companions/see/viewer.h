@@ -19,6 +19,9 @@ class Viewer {
   // Acts on a key; false when the key leaves the viewer.
   bool handle(pc::Key key);
 
+  // The file was cut short to size bytes from outside: show what is left.
+  void cutTo(std::size_t size);
+
   std::size_t topLine() const { return top_; }
   std::size_t leftColumn() const { return left_; }
 
