@@ -7,6 +7,7 @@
 #include "formats/book_table.h"
 #include "formats/pc_letters.h"
 #include "formats/reference_line.h"
+#include "formats/result_header.h"
 
 namespace formats {
 namespace {
@@ -112,6 +113,19 @@ TEST(ReferenceLine, FieldsPaddedAndCut) {
   const std::string cut = ReferenceLine(std::string(70, 'T'), "CHAPTER 12345678", "1234");
   EXPECT_EQ(cut, "==>" + std::string(58, 'T') + "CHAPTER 1234V:123");
   EXPECT_EQ(cut.size(), kReferenceLineWidth);
+}
+
+// The words a result file's header names are read back from it; a topic
+// file's box names none.
+TEST(ResultHeader, WordsReadBack) {
+  auto words = [](const HeaderLines& header) {
+    return ResultHeaderWords(std::vector<std::string_view>(header.begin(), header.end()));
+  };
+  EXPECT_EQ(words(ResultHeader({"KING", "LORD", ""}, "AND")), (std::vector<std::string>{"KING", "LORD"}));
+  EXPECT_EQ(words(ResultHeader({"ABCDEFGHIJKLMNOPQRST", "", "A B"}, "OR ")),
+            (std::vector<std::string>{"ABCDEFGHIJKLMNOPQRST", "A B"}));
+  EXPECT_EQ(words(TopicHeader("CHRIST'S PARABLES", "IN THE FOUR GOSPELS")), std::vector<std::string>{});
+  EXPECT_EQ(ResultHeaderWords({"short", "", ":::"}), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -25,14 +25,40 @@ HeaderLines HeaderBox(std::string_view label, const std::array<std::string_view,
           ""};
 }
 
+constexpr std::string_view kSearchLabel = "Search fields=";
+// Where the fields stand in lines 3 to 5: after 19 colons, a blank, the
+// label and a blank.
+constexpr std::size_t kFieldColumn = 19 + 1 + 14 + 1;
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(' ') - start + 1);
+}
+
 }  // namespace
 
 HeaderLines ResultHeader(const std::array<std::string_view, 3>& words, std::string_view modeWord) {
-  return HeaderBox("Search fields=", words, modeWord);
+  return HeaderBox(kSearchLabel, words, modeWord);
 }
 
 HeaderLines TopicHeader(std::string_view title, std::string_view subtitle) {
   return HeaderBox("Topic=", {title, subtitle, ""}, "");
+}
+
+std::vector<std::string> ResultHeaderWords(const std::vector<std::string_view>& firstLines) {
+  std::vector<std::string> words;
+  constexpr std::size_t kLabelColumn = 19 + 1;
+  if (firstLines.size() < 5 || firstLines[2].size() < kFieldColumn ||
+      firstLines[2].substr(kLabelColumn, kSearchLabel.size()) != kSearchLabel)
+    return words;
+  for (std::size_t line = 2; line < 5; ++line) {
+    const std::string_view field = firstLines[line].size() > kFieldColumn
+                                       ? Trimmed(firstLines[line].substr(kFieldColumn, kHeaderFieldWidth))
+                                       : std::string_view();
+    if (!field.empty()) words.emplace_back(field);
+  }
+  return words;
 }
 
 }  // namespace formats

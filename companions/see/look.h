@@ -12,6 +12,8 @@ struct Look {
   uint8_t keys;       // key line
   uint8_t keyNames;   // the keys named on it
   uint8_t message;    // a message box
+  uint8_t found;      // the place a find stopped at
+  uint8_t words;      // a result file's search words in its text
 };
 
 // The look for the current video mode.

@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "formats/result_header.h"
 #include "pc/dos.h"
 #include "pc/program.h"
-#include "pc/testing/script_run.h"
 #include "pc/testing/program_runs.h"
+#include "pc/testing/script_run.h"
 #include "text_lines.h"
 #include "viewer.h"
 
@@ -79,12 +80,100 @@ TEST(See, TitleKeyLineAndLeaving) {
     EXPECT_EQ(status, 0);
     const auto& s = run.snapshots().at(0);
     EXPECT_NE(s.row(1).find("SEE │ " + dir.file("T.TXT")), std::string::npos) << s.row(1);
-    EXPECT_NE(s.row(25).find("PgUp PgDn Page"), std::string::npos);
+    EXPECT_EQ(trimmed(s.row(25)), " ↑↓ PgUp PgDn Home End Move │ F / Find │ N F3 Next │ G Line │ Esc F10 Leave");
     EXPECT_NE(s.row(25).find("Esc F10 Leave"), std::string::npos);
     EXPECT_EQ(trimmed(s.row(5)), "");  // past the end
     EXPECT_EQ(s.attribute(1, 2), 0x17);
     EXPECT_EQ(s.header, "=== SEE cursor 1,1 hidden beeps 0");
   }
+}
+
+// The top line of the first snapshot after each script, and the beeps.
+struct MoveCase {
+  std::string keys;
+  std::string top;
+  int beeps = 0;
+};
+
+void expectMoves(const ScratchDirectory& dir, const std::string& name, const std::vector<MoveCase>& cases) {
+  for (const MoveCase& c : cases) {
+    SCOPED_TRACE(c.keys);
+    auto snaps = see(dir, name, c.keys + " snap Esc");
+    ASSERT_FALSE(snaps.empty());
+    EXPECT_EQ(trimmed(snaps[0].row(2)), c.top);
+    EXPECT_NE(snaps[0].header.find("beeps " + std::to_string(c.beeps)), std::string::npos) << snaps[0].header;
+  }
+}
+
+TEST(See, FindsFromTheTopLineOnAndRoundOnce) {
+  ScratchDirectory dir;
+  dir.write("T.TXT", numberedLines(100));
+  expectMoves(dir, "T.TXT",
+              {{R"("f" "line 05" Enter)", "Line 048"},        // shown two lines below the top
+               {R"("/" "LINE 05" Enter "n")", "Line 049"},   // N: on from the place found
+               {R"("F" "line 05" Enter F3 F3)", "Line 050"},
+               {R"(End "f" "line 003" Enter)", "Line 001"},  // round from the start
+               {R"("N")", "Line 001", 0},                     // nothing to find again: asks, Enter alone does nothing
+               {R"("f" "nowhere" Enter)", "Line 001", 1},
+               {R"(PgDn "f" "line 0" Esc)", "Line 024"}});
+  // The place found stands out on its line.
+  auto snaps = see(dir, "T.TXT", R"("f" "ine 050" Enter snap Esc)");
+  ASSERT_FALSE(snaps.empty());
+  EXPECT_EQ(snaps[0].attribute(1, 4), 0x17);
+  for (int column = 2; column <= 8; ++column) EXPECT_EQ(snaps[0].attribute(column, 4), 0x70) << column;
+  EXPECT_EQ(snaps[0].attribute(9, 4), 0x17);
+}
+
+TEST(See, GoesToALine) {
+  ScratchDirectory dir;
+  dir.write("T.TXT", numberedLines(100));
+  expectMoves(dir, "T.TXT",
+              {{R"("g" "40" Enter)", "Line 040"},
+               {R"("G" "95" Enter)", "Line 078"},  // the last page stays full
+               {R"("g" "101" Enter)", "Line 001", 1},
+               {R"("g" "3:16" Enter)", "Line 001", 1},
+               {R"("g" "4" Backspace "5" Esc)", "Line 001"}});
+}
+
+TEST(See, GoesToChaptersAndVersesOfABookFile) {
+  ScratchDirectory dir;
+  std::string book = "BOOK             THE GOSPEL ACCORDING TO ST. JOHN\r\n";
+  for (int chapter = 1; chapter <= 3; ++chapter) {
+    book += "\r\n.....CHAPTER " + std::to_string(chapter) + "\r\n";
+    for (int verse = 1; verse <= 30; ++verse)
+      book += "   " + std::string(verse < 10 ? " " : "") + std::to_string(verse) + " Verse " +
+              std::to_string(chapter) + ":" + std::to_string(verse) + "\r\n";
+  }
+  dir.write("43-JOHN.TXT", book);
+  expectMoves(dir, "43-JOHN.TXT",
+              {{R"("g" "2:16" Enter)", "   16 Verse 2:16"},
+               {R"("g" "3" Enter)", ".....CHAPTER 3"},
+               {R"(Ctrl-PgDn)", ".....CHAPTER 1"},
+               {R"(Ctrl-PgDn Ctrl-PgDn)", ".....CHAPTER 2"},
+               {R"("g" "2:16" Enter Ctrl-PgUp)", ".....CHAPTER 2"},
+               {R"("g" "2" Enter Ctrl-PgUp)", ".....CHAPTER 1"},
+               {R"("g" "2:31" Enter)", "BOOK             THE GOSPEL ACCORDING TO ST. JOHN", 1},
+               {R"("g" "4" Enter)", "BOOK             THE GOSPEL ACCORDING TO ST. JOHN", 1}});
+  auto snaps = see(dir, "43-JOHN.TXT", "snap Esc");
+  EXPECT_EQ(trimmed(snaps.at(0).row(25)),
+            " ↑↓ PgUp/Dn Move │ F / Find │ N F3 Next │ G Go to │ ^PgUp/Dn Chapter │ Esc Leave");
+}
+
+// A result file's search words stand out where they stand as whole words,
+// below its header only.
+TEST(See, ResultFileWordsStandOut) {
+  ScratchDirectory dir;
+  std::string header;
+  for (const std::string& line : formats::ResultHeader({"KING", "LORD", ""}, "AND")) header += line + "\r\n";
+  dir.write("KING-001.TXS", header + "    1 The king of the LORD'S KINGDOM, lord.\r\n");
+  auto snaps = see(dir, "KING-001.TXS", "snap Esc");
+  ASSERT_FALSE(snaps.empty());
+  const auto& s = snaps[0];
+  std::string marked;
+  for (int column = 1; column <= 80; ++column) marked += s.attribute(column, 9) == 0x1E ? '^' : ' ';
+  EXPECT_EQ(trimmed(s.row(9)), "    1 The king of the LORD'S KINGDOM, lord.");
+  EXPECT_EQ(trimmed(marked), "          ^^^^        ^^^^            ^^^^");
+  EXPECT_EQ(s.attribute(36, 4), 0x17);  // KING in the header is left as it is
 }
 
 TEST(See, ShowsTabsAndPcCharactersAsAPcDoes) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include "formats/result_header.h"
 #include "pc/testing/program_runs.h"
 #include "pc/testing/tmux_session.h"
 
@@ -90,6 +91,56 @@ TEST_P(SeeInTmux, MissingFileWaitsForAKey) {
   t.press("Space");
   ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
   EXPECT_TRUE(t.shellTerminalIsSane(dir_.file("stty")));
+}
+
+// In the real John: G 3:16, F world, N; the place found in reverse.
+TEST_P(SeeInTmux, GoesToAVerseFindsAndFindsAgain) {
+  const std::string john = SELAH_PACKAGE_DIR "/43-JOHN.TXT";
+  if (pc::testing::readFile(john).empty()) GTEST_SKIP() << "no book files";
+  dir_.write("43-JOHN.TXT", pc::testing::readFile(john));
+  TmuxSession t(GetParam(), 80, 25, dir_.path());
+  t.type(kSee + " 43-JOHN.TXT");
+  t.press("Enter");
+  ASSERT_TRUE(t.waitFor("Line 1-23 of 1772")) << t.screen();
+  EXPECT_NE(row(t, 25).find("G Go to"), std::string::npos) << row(t, 25);
+  t.type("g");
+  ASSERT_TRUE(t.waitFor("Go to chapter or chapter:verse: _"));
+  t.type("3:16");
+  t.press("Enter");
+  ASSERT_TRUE(t.waitFor("Line 179-201 of 1772")) << t.screen();
+  EXPECT_EQ(row(t, 2), "   16 For God so loved the world, that he gave his only begotten Son, that");
+  t.type("f");
+  ASSERT_TRUE(t.waitFor("Find: _"));
+  t.type("WORLD");
+  t.press("Enter");
+  ASSERT_TRUE(t.waitFor("Line 177-199 of 1772")) << t.screen();  // two lines above the place found
+  EXPECT_EQ(row(t, 4), "   16 For God so loved the world, that he gave his only begotten Son, that");
+  EXPECT_NE(t.screenWithColours().find("loved the \x1b[30m\x1b[47mworld"), std::string::npos);
+  t.type("n");
+  ASSERT_TRUE(t.waitFor("Line 179-201 of 1772")) << t.screen();
+  EXPECT_EQ(row(t, 4), "   17 For God sent not his Son into the world to condemn the world; but that");
+  EXPECT_NE(t.screenWithColours().find("into the \x1b[30m\x1b[47mworld"), std::string::npos);
+  t.press("Escape");
+  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
+}
+
+// A result file: its search words stand out in the verses, bright on blue.
+TEST_P(SeeInTmux, ResultFileWordsStandOut) {
+  std::string header;
+  for (const std::string& line : formats::ResultHeader({"KING", "LORD", ""}, "AND")) header += line + "\r\n";
+  dir_.write("KING-001.TXS", header + "   22 And Abram said to the king of Sodom, I have lift up mine hand unto the"
+                             "\r\nLORD, the most high God, that I will not take LORDS\r\n");
+  TmuxSession t(GetParam(), 80, 25, dir_.path());
+  t.type(kSee + " KING-001.TXS");
+  t.press("Enter");
+  ASSERT_TRUE(t.waitFor("Line 1-9 of 9")) << t.screen();
+  const std::string colours = t.screenWithColours();
+  EXPECT_NE(colours.find("to the \x1b[93mking\x1b[37m of Sodom"), std::string::npos) << colours;
+  EXPECT_NE(colours.find("\x1b[93mLORD\x1b[37m, the most high"), std::string::npos) << colours;
+  EXPECT_NE(colours.find("will not take LORDS"), std::string::npos) << colours;  // not a whole word
+  EXPECT_NE(colours.find("Search fields= KING"), std::string::npos);  // the header as it is
+  t.press("Escape");
+  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, SeeInTmux, ::testing::Values("xterm-256color", "linux"),

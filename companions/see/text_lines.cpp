@@ -84,6 +84,12 @@ void lineCells(std::string_view line, std::size_t left, std::size_t width, std::
   }
 }
 
+std::size_t columnOf(std::string_view line, std::size_t at) {
+  std::size_t column = 0;
+  for (char c : line.substr(0, at)) column = c == '\t' ? (column / kTabWidth + 1) * kTabWidth : column + 1;
+  return column;
+}
+
 bool reachesPast(std::string_view line, std::size_t column) {
   std::size_t at = 0;
   for (char c : line) {

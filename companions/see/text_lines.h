@@ -41,6 +41,8 @@ std::string_view shownText(std::string_view file);
 // Columns of a line as a PC shows them: tabs to the next multiple of 8,
 // every other byte one column. Fills width cells from column left (0-based).
 void lineCells(std::string_view line, std::size_t left, std::size_t width, std::vector<unsigned char>& cells);
+// The column (0-based) byte at of a line is shown in.
+std::size_t columnOf(std::string_view line, std::size_t at);
 // Does the shown line reach past column (0-based)?
 bool reachesPast(std::string_view line, std::size_t column);
 

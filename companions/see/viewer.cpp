@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "formats/result_header.h"
 #include "look.h"
 #include "pc/dos.h"
 #include "pc/machine.h"
@@ -12,6 +14,7 @@
 #include "pc/scan_codes.h"
 #include "pc/text_title.h"
 #include "pc/video.h"
+#include "prompt.h"
 #include "screenkit/boxes.h"
 #include "screenkit/cursor.h"
 #include "screenkit/screen_write.h"
@@ -25,6 +28,12 @@ constexpr std::size_t kColumnStep = 1;
 // Files up to this size are counted through at once, so the title can say "of N".
 constexpr std::size_t kCountAtOnce = 1 << 20;
 constexpr uint8_t kDoubleFrame = 2;
+// A find shows its line with this many lines above it.
+constexpr std::size_t kLinesAboveFound = 2;
+// ... and, when it must scroll sideways to it, this many columns before it.
+constexpr std::size_t kColumnsBeforeFound = 10;
+// The lines a result file's header box takes.
+constexpr std::size_t kHeaderLines = 7;
 
 using pc::Held;
 using pc::NamedKey;
@@ -45,15 +54,16 @@ struct KeyHelp {
   std::string_view action;
 };
 
-void drawKeyLine(int row) {
-  static constexpr KeyHelp kHelp[] = {
-      {"\x18\x19", "Line"}, {"PgUp PgDn", "Page"}, {"Home End", "Top/Bottom"}, {"\x1B\x1A", "Columns"},
-      {"Esc F10", "Leave"}};
+void drawKeyLine(int row, bool book) {
+  static constexpr KeyHelp kText[] = {{"\x18\x19 PgUp PgDn Home End", "Move"}, {"F /", "Find"}, {"N F3", "Next"},
+                                      {"G", "Line"}, {"Esc F10", "Leave"}};
+  static constexpr KeyHelp kBook[] = {{"\x18\x19 PgUp/Dn", "Move"}, {"F /", "Find"}, {"N F3", "Next"},
+                                      {"G", "Go to"}, {"^PgUp/Dn", "Chapter"}, {"Esc", "Leave"}};
   const Look& l = look();
   fillRow(row, l.keys);
   int column = 2;
   bool first = true;
-  for (const KeyHelp& k : kHelp) {
+  for (const KeyHelp& k : book ? std::span<const KeyHelp>(kBook) : std::span<const KeyHelp>(kText)) {
     if (!first) {
       PutText(column, row, l.keys, std::string(1, kBar));
       column += 2;
@@ -104,8 +114,11 @@ void showFailure(std::string_view name, std::string_view text) {
 
 }  // namespace
 
-Viewer::Viewer(std::string name, std::string_view text) : name_(std::move(name)), lines_(text) {
+Viewer::Viewer(std::string name, std::string_view text) : name_(std::move(name)), lines_(text), places_(text) {
   if (text.size() <= kCountAtOnce) lines_.count();
+  std::vector<std::string_view> header;
+  for (std::size_t i = 0; i < kHeaderLines && lines_.has(i); ++i) header.push_back(lines_.line(i));
+  searchWords_ = formats::ResultHeaderWords(header);
 }
 
 void Viewer::cutTo(std::size_t size) {
@@ -156,20 +169,96 @@ void Viewer::drawText() {
     cells.assign(pc::Video::kColumns, ' ');
     if (lines_.has(top_ + i)) lineCells(lines_.line(top_ + i), left_, pc::Video::kColumns, cells);
     PutText(1, row, l.text, std::string(cells.begin(), cells.end()));
+    if (lines_.has(top_ + i)) markRow(row, top_ + i);
+  }
+}
+
+// The search words of a result file below its header, and the place found.
+void Viewer::markRow(int row, std::size_t line) {
+  const std::string_view text = lines_.line(line);
+  if (line >= kHeaderLines)
+    for (const Span& span : WholeWords(text, searchWords_)) markSpan(row, text, span, look().words);
+  if (found_ && found_->line == line) markSpan(row, text, {found_->byte, findText_.size()}, look().found);
+}
+
+void Viewer::markSpan(int row, std::string_view text, Span span, uint8_t attribute) {
+  const std::size_t from = std::max(columnOf(text, span.begin), left_);
+  const std::size_t to = std::min(columnOf(text, span.begin + span.length), left_ + pc::Video::kColumns);
+  if (from < to)
+    screenkit::PaintCells(static_cast<int>(from - left_) + 1, row, attribute, static_cast<uint8_t>(to - from));
+}
+
+void Viewer::showLine(std::size_t line, std::size_t above) {
+  top_ = std::min(line > above ? line - above : 0, lastTop());
+}
+
+// From the line shown at the top, or on from the place found last while it
+// is on the page.
+void Viewer::find(bool again) {
+  if (!again || findText_.empty()) {
+    std::optional<std::string> text = AskOnKeyLine("Find: ");
+    if (!text || text->empty()) return;
+    findText_ = *text;
+  }
+  Place from{top_, 0};
+  if (again && found_ && found_->line >= top_ && found_->line < top_ + pageRows())
+    from = {found_->line, found_->byte + 1};
+  found_ = FindText(lines_, findText_, from);
+  if (!found_) {
+    pc::beep();
+    return;
+  }
+  showLine(found_->line, kLinesAboveFound);
+  const std::size_t column = columnOf(lines_.line(found_->line), found_->byte);
+  if (column < left_ || column + findText_.size() > left_ + pc::Video::kColumns)
+    left_ = column > kColumnsBeforeFound ? column - kColumnsBeforeFound : 0;
+}
+
+// A line number; in a book file a chapter or chapter:verse.
+void Viewer::goTo() {
+  std::optional<std::string> answer = AskOnKeyLine(places_.IsBook() ? "Go to chapter or chapter:verse: " : "Go to line: ");
+  if (!answer || answer->empty()) return;
+  std::optional<std::size_t> line;
+  if (places_.IsBook()) {
+    line = places_.LineOf(*answer);
+  } else {
+    const std::size_t number = std::strtoul(answer->c_str(), nullptr, 10);
+    if (number > 0 && answer->find_first_not_of("0123456789") == std::string::npos && lines_.has(number - 1))
+      line = number - 1;
+  }
+  if (line) {
+    showLine(*line, 0);
+  } else {
+    pc::beep();
   }
 }
 
 void Viewer::draw() {
   drawTitle();
   drawText();
-  drawKeyLine(pc::video().rows());
+  drawKeyLine(pc::video().rows(), places_.IsBook());
 }
 
 bool Viewer::handle(pc::Key key) {
   if (key.ascii == 27 || key == pc::pairOf(NamedKey::kF10)) return false;  // Esc however typed, F10
+  switch (key.ascii) {
+    case 'F': case 'f': case '/': find(false); return true;
+    case 'N': case 'n': find(true); return true;
+    case 'G': case 'g': goTo(); return true;
+    default: break;
+  }
   if (key.ascii != 0) return true;
   std::size_t page = pageRows();
   switch (key.scan) {
+    case pc::scanOf(NamedKey::kF3):
+      find(true);
+      break;
+    case pc::scanOf(NamedKey::kPgDn, Held::kCtrl):
+      if (auto next = places_.NextChapter(top_)) showLine(*next, 0);
+      break;
+    case pc::scanOf(NamedKey::kPgUp, Held::kCtrl):
+      if (auto previous = places_.PreviousChapter(top_)) showLine(*previous, 0);
+      break;
     case scan::kUp:
       if (top_ > 0) --top_;
       break;

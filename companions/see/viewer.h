@@ -1,11 +1,19 @@
 #pragma once
 // SEE: a full-screen viewer of one text file, between a title bar (file name
-// and line position) and a key line.
+// and line position) and a key line. It finds a text (F or /, again with N
+// or F3), goes to a line (G), and in a book file to a chapter or a verse (G)
+// and to the next or previous chapter (Ctrl-PgDn, Ctrl-PgUp). In a result
+// file the words of its search stand out.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include <optional>
+#include <vector>
+
+#include "book_places.h"
+#include "marks.h"
 #include "pc/keyboard.h"
 #include "text_lines.h"
 
@@ -31,9 +39,19 @@ class Viewer {
   bool canScrollRight();
   void drawTitle();
   void drawText();
+  void markRow(int row, std::size_t line);
+  void markSpan(int row, std::string_view text, Span span, uint8_t attribute);
+  void find(bool again);
+  void goTo();
+  // Shows line near the top of the page, as far as the last page allows.
+  void showLine(std::size_t line, std::size_t above);
 
   std::string name_;
   TextLines lines_;
+  BookPlaces places_;
+  std::vector<std::string> searchWords_;  // a result file's, emphasised
+  std::string findText_;
+  std::optional<Place> found_;
   std::size_t top_ = 0;   // first line shown, 0-based
   std::size_t left_ = 0;  // first column shown, 0-based
 };

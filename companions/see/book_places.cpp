@@ -1,0 +1,55 @@
+#include "book_places.h"
+
+#include <charconv>
+
+#include "formats/book_line.h"
+
+namespace see {
+namespace {
+
+// A book file is a few hundred kilobytes: a larger text is never read through as one.
+constexpr std::size_t kLargestBook = 4 << 20;
+
+std::optional<int> Number(std::string_view text) {
+  int number = 0;
+  const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (problem != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
+BookPlaces::BookPlaces(std::string_view text) {
+  const std::string_view firstLine = text.substr(0, text.find_first_of("\r\n"));
+  if (text.size() <= kLargestBook && formats::ClassifyLine(firstLine) == formats::LineKind::BookHeading)
+    book_ = formats::ReadBookContents(text);
+}
+
+std::optional<std::size_t> BookPlaces::LineOf(std::string_view place) const {
+  const std::size_t colon = place.find(':');
+  const std::optional<int> chapterNumber = Number(place.substr(0, colon));
+  const formats::BookChapter* chapter = chapterNumber ? book_.Chapter(*chapterNumber) : nullptr;
+  if (chapter == nullptr) return std::nullopt;
+  if (colon == std::string_view::npos) return chapter->line;
+  const std::optional<int> verseNumber = Number(place.substr(colon + 1));
+  for (const formats::BookVerse& verse : chapter->verses)
+    if (verseNumber && verse.number == *verseNumber) return verse.line;
+  return std::nullopt;
+}
+
+std::optional<std::size_t> BookPlaces::NextChapter(std::size_t line) const {
+  for (const formats::BookChapter& chapter : book_.chapters)
+    if (chapter.line > line) return chapter.line;
+  return std::nullopt;
+}
+
+std::optional<std::size_t> BookPlaces::PreviousChapter(std::size_t line) const {
+  std::optional<std::size_t> previous;
+  for (const formats::BookChapter& chapter : book_.chapters) {
+    if (chapter.line >= line) break;
+    previous = chapter.line;
+  }
+  return previous;
+}
+
+}  // namespace see
