@@ -26,7 +26,8 @@ RUN_PACKAGES=(cmake g++ make bible-kjv)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev tmux sword-text-web sword-text-sparv libsword-utils
   man-db)
 # What making the Debian packages needs (dpkg-shlibdeps reads the programs'
-# libraries with the help of file); lintian checks them in the tests.
+# libraries with the help of file); lintian, which checks them, brings some
+# 140 packages of its own, so only CI installs it.
 DEB_PACKAGES=(dpkg-dev file)
 DEB_CHECK_PACKAGES=(lintian)
 
