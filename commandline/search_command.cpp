@@ -8,6 +8,9 @@
 #include "book_selection.h"
 #include "command_options.h"
 #include "formats/book_contents.h"
+#include "formats/pc_letters.h"
+#include "pc/cp437.h"
+#include "text_language.h"
 #include "verscan/search/result_file.h"
 #include "verse_output.h"
 
@@ -58,7 +61,12 @@ std::optional<SearchOptions> ReadOptions(std::vector<std::string> arguments, std
       *error = "a search word is empty";
       return std::nullopt;
     } else {
-      options.words.push_back(word);
+      // Typed in UTF-8; the fields hold PC characters.
+      options.words.push_back(pc::utf8ToScreenText(word));
+      if (options.words.back().size() > verscan::SearchWord::kWidth) {
+        *error = "a search word has at most " + std::to_string(verscan::SearchWord::kWidth) + " letters: " + word;
+        return std::nullopt;
+      }
     }
   }
   if (options.words.empty() || options.words.size() > kMostWords) {
@@ -68,13 +76,14 @@ std::optional<SearchOptions> ReadOptions(std::vector<std::string> arguments, std
   return options;
 }
 
-// The words as VERSCAN's search fields hold them: upper case.
+// The words as VERSCAN's search fields hold them: upper case (with the PC
+// set's pairs, é to É).
 std::array<verscan::SearchWord, 3> SearchFields(const std::vector<std::string>& words) {
   std::array<verscan::SearchWord, 3> fields;
   for (std::size_t i = 0; i < words.size(); ++i) {
     fields[i] = words[i];
     for (std::size_t c = 0; c < verscan::SearchWord::kWidth; ++c)
-      if (fields[i][c] >= 'a' && fields[i][c] <= 'z') fields[i][c] = static_cast<char>(fields[i][c] - 'a' + 'A');
+      fields[i][c] = static_cast<char>(formats::PcUpper(static_cast<uint8_t>(fields[i][c])));
   }
   return fields;
 }
@@ -83,7 +92,8 @@ std::array<verscan::SearchWord, 3> SearchFields(const std::vector<std::string>& 
 // to the result file.
 class Found : public Matches {
  public:
-  Found(VerseOutput* output, verscan::ResultFile* file) : output_(output), file_(file) {}
+  Found(VerseOutput* output, verscan::ResultFile* file, const formats::Language& language)
+      : output_(output), file_(file), language_(language) {}
 
   void OnMatch(int book, const verscan::ReferenceLine& reference, const verscan::VerseBuffer& verse) override {
     ++count_;
@@ -92,7 +102,7 @@ class Found : public Matches {
     std::string text(formats::VerseStartText(verse.Slot(1)));
     for (int slot = 2; slot <= verscan::VerseBuffer::kSlots && !verse.Slot(slot).empty(); ++slot)
       formats::AppendVerseText(text, verse.Slot(slot));
-    output_->Verse(std::string(formats::English().books[book - 1].name) + " " +
+    output_->Verse(std::string(language_.books[book - 1].name) + " " +
                        std::to_string(formats::EndingNumber(reference.ChapterLabel().view())) + ":" +
                        std::to_string(formats::EndingNumber(reference.VerseNumber().view())),
                    text);
@@ -103,6 +113,7 @@ class Found : public Matches {
  private:
   VerseOutput* output_;
   verscan::ResultFile* file_;
+  const formats::Language& language_;
   unsigned count_ = 0;
 };
 
@@ -147,7 +158,8 @@ int SearchCommand(const std::vector<std::string>& arguments, const FindText& fin
     return kTrouble;
   }
   VerseOutput output(out, options->common.wrapWidth);
-  Found found(options->count || options->file ? nullptr : &output, options->file ? &file : nullptr);
+  Found found(options->count || options->file ? nullptr : &output, options->file ? &file : nullptr,
+              LanguageOfBooks(bookDirectory));
   const verscan::SearchMode mode = options->anyWord ? verscan::SearchMode::Or : verscan::SearchMode::And;
   int status = kFound;
   for (int book : SearchBooks(options->books, bookDirectory, words, mode, found)) {

@@ -37,6 +37,25 @@ class SearchSmallText : public ::testing::Test {
   pc::testing::CurrentScratchDirectory work_;
 };
 
+// A Spanish text: words typed in UTF-8 are its PC letters, found whole, and
+// the verses are named in Spanish.
+TEST(SearchSpanishText, WordsAndNamesOfTheText) {
+  pc::testing::ScratchDirectory books;
+  pc::testing::CurrentScratchDirectory work;
+  books.write("43-JOHN.TXT", formats::BookHeadingLine(formats::Spanish().books[42].title) +
+                                 "\r\n\r\n.....CAPITULO 3\r\n   16 con todo tu coraz\xA2n, Se\xA4or\r\n"
+                                 "   17 corazones\r\n");
+  struct {
+    std::vector<std::string> arguments;
+    std::string out;
+  } cases[] = {
+      {{"coraz\xC3\xB3n"}, "Juan 3:16 con todo tu coraz\xC3\xB3n, Se\xC3\xB1or\n"},
+      {{"--count", "CORAZ\xC3\x93N", "se\xC3\xb1or"}, "1\n"},
+      {{"--count", "coraz"}, "0\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Search(c.arguments, books.path(), work.path()).out, c.out) << c.arguments[0];
+}
+
 TEST_F(SearchSmallText, VersesCountsAndExitStatus) {
   struct {
     std::vector<std::string> arguments;

@@ -6,6 +6,8 @@
 
 #include "command_options.h"
 #include "formats/passage_verses.h"
+#include "pc/cp437.h"
+#include "text_language.h"
 #include "verse_output.h"
 
 namespace commandline {
@@ -80,14 +82,15 @@ int ShowCommand(const std::vector<std::string>& arguments, const FindText& findT
   std::string references;
   for (const std::string& word : words) {
     if (word == "--books") {
-      PrintBookNames(formats::English(), out);
+      const std::optional<TextFiles> text = findText(options->text, &error);
+      PrintBookNames(text ? LanguageOfBooks(text->bookDirectory) : formats::English(), out);
       return kFound;
     }
     if (word.size() > 1 && word.front() == '-') {
       Complain(err, "unknown option: " + word);
       return kTrouble;
     }
-    references += (references.empty() ? "" : " ") + word;
+    references += (references.empty() ? "" : " ") + pc::utf8ToScreenText(word);  // typed in UTF-8
   }
   if (references.empty()) {
     Complain(err, "show needs a reference, as in: selahword show John 3:16");
@@ -98,7 +101,7 @@ int ShowCommand(const std::vector<std::string>& arguments, const FindText& findT
     Complain(err, error);
     return kTrouble;
   }
-  const formats::Language& language = formats::English();
+  const formats::Language& language = LanguageOfBooks(text->bookDirectory);
   Books books(text->bookDirectory);
   VerseOutput output(out, options->wrapWidth);
   int status = kFound;

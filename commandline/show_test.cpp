@@ -5,8 +5,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "formats/book_table.h"
 #include "commandline/testing/command_run.h"
+#include "formats/book_line.h"
+#include "formats/book_table.h"
 #include "pc/testing/files.h"
 
 namespace commandline {
@@ -30,6 +31,20 @@ class ShowSmallText : public ::testing::Test {
   }
   pc::testing::ScratchDirectory dir_;
 };
+
+// A Spanish text's books go by their Spanish names, typed with or without
+// their accents.
+TEST(ShowSpanishText, BooksByTheirSpanishNames) {
+  pc::testing::ScratchDirectory books;
+  books.write("01-GENS.TXT", formats::BookHeadingLine(formats::Spanish().books[0].title) +
+                                 "\r\n\r\n.....CAPITULO 1\r\n    1 EN el principio cri\xA2 Dios\r\n");
+  for (const char* reference : {"G\xC3\xA9nesis 1:1", "Genesis 1:1", "Gn 1:1"}) {
+    EXPECT_EQ(Show({reference}, books.path()).out,
+              "EL PRIMER LIBRO DE MOIS\xC3\x89S, LLAMADO G\xC3\x89NESIS\nCAPITULO 1\n"
+              "G\xC3\xA9nesis 1:1 EN el principio cri\xC3\xB3 Dios\n")
+        << reference;
+  }
+}
 
 TEST_F(ShowSmallText, VersesUnderTheHeadingsWhereBooksAndChaptersStart) {
   const Outcome run = Show({"jn", "1:2-2:1;", "Jude", "3"}, dir_.path());

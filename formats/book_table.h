@@ -51,5 +51,8 @@ const Language& English();
 const Language& Spanish();
 // By the two-letter language code of a text ("en", "es"); nullptr for others.
 const Language* LanguageByCode(std::string_view code);
+// The language whose title of book `book` a book file's heading line holds
+// ("BOOK             EL PRIMER LIBRO ..."); English for any other line.
+const Language& LanguageOfHeading(int book, std::string_view headingLine);
 
 }  // namespace formats

@@ -47,6 +47,10 @@ TEST(BookTable, SpanishTitlesAndLabels) {
   EXPECT_EQ(LanguageByCode("es"), &Spanish());
   EXPECT_EQ(LanguageByCode("en"), &English());
   EXPECT_EQ(LanguageByCode("de"), nullptr);
+  EXPECT_EQ(&LanguageOfHeading(43, BookHeadingLine(Spanish().books[42].title) + "\r\n"), &Spanish());
+  EXPECT_EQ(&LanguageOfHeading(43, BookHeadingLine(English().books[42].title)), &English());
+  EXPECT_EQ(&LanguageOfHeading(1, BookHeadingLine(Spanish().books[42].title)), &English());  // another book's
+  EXPECT_EQ(&LanguageOfHeading(1, "BOOK 01          GENESIS"), &English());
 }
 
 TEST(PcLetters, LettersAndTheirCapitals) {

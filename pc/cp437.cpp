@@ -93,7 +93,7 @@ std::string utf8ToScreenText(std::string_view utf8) {
     } else if (u < 127) {
       out += static_cast<char>(u);
     } else {
-      uint8_t pc = unicodeToCp437(u);
+      uint8_t pc = typedCp437(u);
       out += pc != 0 ? static_cast<char>(pc) : '?';
     }
   }

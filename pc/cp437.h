@@ -19,7 +19,7 @@ uint8_t unicodeToCp437(char32_t u);
 // as the same letter; 0 when it has none.
 uint8_t typedCp437(char32_t u);
 // UTF-8 text as the screen can show it: each character in its PC form where
-// it has one, "?" where not (and for bytes that are no UTF-8), control
+// it has one (typedCp437), "?" where not (and for bytes that are no UTF-8), control
 // characters as blanks.
 std::string utf8ToScreenText(std::string_view utf8);
 

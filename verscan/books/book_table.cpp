@@ -1,6 +1,9 @@
 #include "book_table.h"
 
+#include <algorithm>
 #include <array>
+
+#include "pc/dos.h"
 
 namespace verscan {
 namespace {
@@ -25,8 +28,20 @@ std::optional<int> BookTable::Find(std::string_view twoCharacters) {
   return std::nullopt;
 }
 
-std::string_view BookName(int number) {
-  return formats::English().books.at(static_cast<std::size_t>(number - 1)).name;
+const formats::Language& BooksLanguage() {
+  for (int number = 1; number <= BookTable::kBooks; ++number) {
+    pc::dos::File file = pc::dos::File::open(BookTable::Entry(number).trimmed(), pc::dos::Access::kRead);
+    if (!file) continue;
+    char start[128];
+    const long got = file.read(start, sizeof start);
+    std::string_view line(start, static_cast<std::size_t>(std::max(got, 0L)));
+    return formats::LanguageOfHeading(number, line.substr(0, line.find_first_of("\r\n")));
+  }
+  return formats::English();
+}
+
+std::string_view BookName(int number, const formats::Language& language) {
+  return language.books.at(static_cast<std::size_t>(number - 1)).name;
 }
 
 }  // namespace verscan

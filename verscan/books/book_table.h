@@ -25,7 +25,10 @@ class BookTable {
   static std::optional<int> Find(std::string_view twoCharacters);
 };
 
+// The language of the book files in the current directory, as the heading
+// of the first one there tells; English when there is none.
+const formats::Language& BooksLanguage();
 // The display name of a book ("Genesis", "1 Samuel"), for the book screens.
-std::string_view BookName(int number);
+std::string_view BookName(int number, const formats::Language& language = formats::English());
 
 }  // namespace verscan

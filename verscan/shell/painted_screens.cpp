@@ -52,12 +52,13 @@ void addKeyLegend(ScreenForm& form, bool newTestament) {
 // The books of one testament in three columns of rows rows.
 void addBookColumns(ScreenForm& form, int first, int last, int topRow, int rows) {
   constexpr int kColumnStarts[] = {5, 31, 57};
+  const formats::Language& language = BooksLanguage();
   for (int book = first; book <= last; ++book) {
     int index = book - first;
     int row = topRow + index % rows;
     int column = kColumnStarts[index / rows];
     form.text(row, column, BookTable::Entry(book).slice(0, 2), Look::Emphasis)
-        .text(row, column + 3, BookName(book));
+        .text(row, column + 3, BookName(book, language));
   }
 }
 

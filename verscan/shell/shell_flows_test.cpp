@@ -200,14 +200,16 @@ TEST_F(ShellFlows, BookFieldTakesLettersAsCapitals) {
 // A text beyond English: the words are folded with the PC set's pairs
 // (ñ to Ñ), and its letters are letters of the words found.
 TEST_F(ShellFlows, SpanishWordsAreFoldedAndFound) {
-  write("43-JOHN.TXT", "BOOK 43          JUAN\r\n.....CAPITULO 3\r\n   16 Porque de tal manera am\xA2 Dios\r\n"
-                       "   17 el Se\xA4or, y el coraz\xA2n\r\n   18 corazones\r\n");
-  ScriptRun keys = script(R"("43" F2 "se" Code-164 "or" Down "coraz" Code-162 "n" Enter snap F1 snap Esc Esc)");
+  write("43-JOHN.TXT", "BOOK             EL SANTO EVANGELIO SEGUN SAN JUAN\r\n.....CAPITULO 3\r\n"
+                       "   16 Porque de tal manera am\xA2 Dios\r\n   17 el Se\xA4or, y el coraz\xA2n\r\n   18 corazones\r\n");
+  ScriptRun keys = script(R"(snap "43" F2 "se" Code-164 "or" Down "coraz" Code-162 "n" Enter snap F1 snap Esc Esc)");
   EXPECT_TRUE(run(keys));
   const auto& s = keys.snapshots();
-  EXPECT_EQ(s[0].text(6, 35, 39), "SEÑOR");
-  EXPECT_EQ(s[0].text(8, 35, 41), "CORAZóN");
-  EXPECT_EQ(s[1].text(7, 15, 47), "Match total.............        1");
+  // The book screen names the books as the book files' language does.
+  EXPECT_NE(s[0].text(7, 1, 80).find("43 Juan"), std::string::npos) << s[0].row(7);
+  EXPECT_EQ(s[1].text(6, 35, 39), "SEÑOR");
+  EXPECT_EQ(s[1].text(8, 35, 41), "CORAZóN");
+  EXPECT_EQ(s[2].text(7, 15, 47), "Match total.............        1");
 }
 
 TEST_F(ShellFlows, SearchWithMatchesEndsInTheDialog) {

@@ -1,0 +1,17 @@
+#include "text_language.h"
+
+#include <fstream>
+
+namespace commandline {
+
+const formats::Language& LanguageOfBooks(const std::string& bookDirectory) {
+  for (int book = 1; book <= formats::kBookCount; ++book) {
+    std::ifstream file(bookDirectory + "/" + std::string(formats::BookFiles()[book - 1].fileName), std::ios::binary);
+    std::string heading;
+    if (!file || !std::getline(file, heading)) continue;
+    return formats::LanguageOfHeading(book, heading);
+  }
+  return formats::English();
+}
+
+}  // namespace commandline
