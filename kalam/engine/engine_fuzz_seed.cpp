@@ -41,5 +41,11 @@ int main(int argc, char** argv) {
                 kEnter + "b" + kEnter + "\x0C");
   WriteSeed(directory / "small_area_full.bin", '\x00', std::string(300, 'x') + "\r\n",
             std::string(200, 'y') + kEnter + kRight + kEsc);
+  // Files kept in their own form: LF lines, UTF-8 with and without PC forms.
+  WriteSeed(directory / "lf_lines.bin", kBigArea, "one\ntwo\nthree\n",
+            kDown + kEnd + " more" + kEnter + "new");
+  WriteSeed(directory / "utf8.bin", kBigArea, "caf\xc3\xa9 \xe2\x94\x80\r\nna\xc3\xafve\n",
+            kEnd + "\x82" + kDown + kDel);
+  WriteSeed(directory / "utf8_bytes.bin", kBigArea, "\xe6\x97\xa5\xe6\x9c\xac\n", kEnd + "x");
   return 0;
 }
