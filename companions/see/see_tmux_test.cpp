@@ -59,6 +59,21 @@ TEST_P(SeeInTmux, OpensPagesAndLeavesWithEsc) {
   EXPECT_TRUE(t.shellTerminalIsSane(dir_.file("stty")));
 }
 
+TEST_P(SeeInTmux, TheWheelScrollsThreeLinesANotch) {
+  if (GetParam() == "linux") GTEST_SKIP() << "the Linux console has no mouse reports";
+  TmuxSession t(GetParam(), 80, 25, dir_.path());
+  t.type(kSee + " t.txt");
+  t.press("Enter");
+  ASSERT_TRUE(t.waitFor("Line 1-23 of 100")) << t.screen();
+  t.type("\x1b[<65;10;10M\x1b[<65;10;10M");
+  ASSERT_TRUE(t.waitFor("Line 7-29 of 100")) << t.screen();
+  t.type("\x1b[<64;10;10M");
+  ASSERT_TRUE(t.waitFor("Line 4-26 of 100")) << t.screen();
+  t.press("Escape");
+  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
+  EXPECT_FALSE(t.mouseReporting());
+}
+
 TEST_P(SeeInTmux, TerminalIsSaneAfterSigterm) {
   TmuxSession t(GetParam(), 80, 25, dir_.path());
   t.type(kSee + " t.txt");
