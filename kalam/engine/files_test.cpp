@@ -57,6 +57,26 @@ TEST(EditorLoad, CtrlZInTheLast512BytesEndsTheText) {
   }
 }
 
+// With a.txt and A.TXT both there, the name as typed picks its own file;
+// a name that matches neither exactly takes the case-insensitive match.
+TEST(EditorLoad, AnExactMatchComesFirst) {
+  TestEngine engine;
+  engine.directory.write("a.txt", "lower");
+  engine.directory.write("A.TXT", "upper");
+  for (const char* name : {"a.txt", "A.TXT"}) {
+    ASSERT_EQ(EditorLoad(engine.control, name), kLoadDone);
+    EditorReset(engine.control);
+    EXPECT_EQ(engine.text(), name[0] == 'a' ? "lower" : "upper") << name;
+    engine.run(R"("+" Ctrl-K "d")");
+    ASSERT_EQ(EditorSave(engine.control, false), kSaveDone);
+  }
+  EXPECT_EQ(engine.directory.read("a.txt"), "+lower\x1a");
+  EXPECT_EQ(engine.directory.read("A.TXT"), "+upper\x1a");
+  engine.directory.write("Notes.Txt", "mixed");
+  ASSERT_EQ(EditorLoad(engine.control, "notes.txt"), kLoadDone);
+  EXPECT_EQ(engine.text(), "mixed");
+}
+
 TEST(EditorLoad, MissingFileGivesAnEmptyTextUnderItsName) {
   TestEngine engine;
   engine.loadText("old text");
