@@ -5,6 +5,7 @@
 //   row 17      the match count
 //   rows 19-24  SEARCHING FOR box: the words and the mode
 
+#include <string>
 #include <string_view>
 
 #include "book_line.h"
@@ -20,6 +21,20 @@ void ShowChapterLabel(std::string_view label);
 void ShowCountersBox(const VerscanState& state);
 void ShowCounters(const VerscanState& state);
 void ShowMatchCount(const VerscanState& state);
+
+// The match count line kept up to date a match at a time: once it is shown,
+// only the characters of the count that change are written again.
+class MatchCountLine {
+ public:
+  void Show(const DigitCounter<6>& count);
+  void Update(const DigitCounter<6>& count);
+  // The screen was cleared under it.
+  void Forget() { shown_ = false; }
+
+ private:
+  std::string count_;  // as shown
+  bool shown_ = false;
+};
 // Rows 12 to 15 give way to the question of the pause.
 void ShowPausePrompt();
 

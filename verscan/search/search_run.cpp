@@ -46,7 +46,7 @@ class SearchRun : public BookEvents {
     } else {
       ShowCounters(state_);
     }
-    ShowMatchCount(state_);
+    countLine_.Show(state_.matchCount);
   }
 
   void OnChapterHeading(const ReferenceLine& reference) override { ShowChapterLabel(reference.ChapterLabel().view()); }
@@ -56,18 +56,22 @@ class SearchRun : public BookEvents {
     file_.WriteVerse(reference, verse);
     ++versesWritten_;
     state_.matchCount.increment();
-    ShowMatchCount(state_);
+    countLine_.Update(state_.matchCount);
   }
 
  private:
   // False when the result file could not be created.
   bool WalkBooks() {
     for (;;) {
-      if (state_.redrawFlag == "Y") ClearScreen();
+      if (state_.redrawFlag == "Y") {
+        ClearScreen();
+        countLine_.Forget();
+      }
       std::optional<BookFileName> book = NextBook(state_.bookField, state_.bookList);
       if (!book) return true;
       state_.bookFileName = *book;
       if (!reader_.Open(book->trimmed())) {
+        countLine_.Forget();  // the prompt clears the screen
         if (!MissingBookGoOn(*book, state_.bookList)) return true;
         state_.redrawFlag = "Y";
         continue;
@@ -117,7 +121,7 @@ class SearchRun : public BookEvents {
     ShowPausePrompt();
     if (WaitKey() == KeyCode::F10) return false;
     ShowCountersBox(state_);
-    ShowMatchCount(state_);
+    countLine_.Show(state_.matchCount);
     return true;
   }
 
@@ -157,6 +161,7 @@ class SearchRun : public BookEvents {
   VerseCheck check_;
   ResultFile file_;
   unsigned versesWritten_ = 0;
+  MatchCountLine countLine_;
 };
 
 }  // namespace

@@ -93,6 +93,9 @@ bool VerseCheck::Scan(MarginedText margined, int scanLimit) const {
     }
     if (mode_ == SearchMode::Or) return true;
     found[static_cast<std::size_t>(matched)] = true;
+    // Found flags are only ever set: once every word is found, the rest of
+    // the verse cannot change the answer.
+    if (found[0] && (found[1] || !used_[1]) && (found[2] || !used_[2])) return true;
     p += static_cast<std::size_t>(length) + 1;  // past the character that ended the word
   }
   if (mode_ == SearchMode::Or) return false;

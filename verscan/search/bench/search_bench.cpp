@@ -94,7 +94,8 @@ BENCHMARK(BM_ReadAndCheckOldTestamentInMemory)->Unit(benchmark::kMillisecond);
 
 // RunSearch reads the books by their plain names, so it runs in the package
 // directory; the result file goes there too and is removed after each run.
-void BM_SearchRunOldTestament(benchmark::State& state) {
+// Searches with many matches, some and few show what a matching verse costs.
+void BM_SearchRunOldTestament(benchmark::State& state, std::array<SearchWord, 3> words, const char* mode) {
   if (SkippedWithoutBooks(state)) return;
   std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(SELAH_PACKAGE_DIR);
@@ -103,16 +104,23 @@ void BM_SearchRunOldTestament(benchmark::State& state) {
     VerscanState search;
     search.bookField = "OT";
     BuildBookList(search.bookField, search.bookList);
-    search.searchWords = kKingLord;
-    search.searchMode = "A";
-    search.modeWord = "AND";
+    search.searchWords = words;
+    search.searchMode = mode;
+    search.modeWord = *mode == 'A' ? "AND" : "OR ";
     script.runToEnd([&] { RunSearch(search); });
     std::filesystem::remove(std::string(search.resultFileName.view()));
     state.counters["matches"] = search.matchCount.value();
   }
   std::filesystem::current_path(previous);
 }
-BENCHMARK(BM_SearchRunOldTestament)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchRunOldTestament, KingAndLord, kKingLord, "A")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchRunOldTestament, The, std::array<SearchWord, 3>{SearchWord("THE")}, "A")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchRunOldTestament, LordOrGod, std::array<SearchWord, 3>{SearchWord("LORD"), SearchWord("GOD")},
+                  "O")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchRunOldTestament, Selah, std::array<SearchWord, 3>{SearchWord("SELAH")}, "A")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();
