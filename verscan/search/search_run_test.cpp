@@ -10,6 +10,7 @@
 #include "result_file.h"
 #include "pc/testing/file_size_limit.h"
 #include "pc/testing/files.h"
+#include "verscan/screen/screen.h"
 
 namespace verscan {
 namespace {
@@ -183,6 +184,32 @@ TEST(ProgressScreen, CountersAndMatchCount) {
   EXPECT_EQ(screen.text(14, 12, 38), "Books left to search.... 32");
   EXPECT_EQ(screen.text(14, 46, 66), "the search procedure!");
   EXPECT_EQ(screen.text(17, 24, 46), "MATCHED ENTRIES:  1,234");
+}
+
+// Counted on a match at a time, the line shows what it would show drawn
+// whole: across a new digit, a new comma and the wrap to zero. Attributes
+// included, so that no character is left in another look.
+TEST(ProgressScreen, MatchCountCountedOnShowsAsDrawnWhole) {
+  for (unsigned from : {0u, 8u, 99u, 999u, 1999u, 99999u, 999999u}) {
+    ScriptRun script = Script("");
+    DigitCounter<6> count(from);
+    MatchCountLine line;
+    line.Show(count);
+    for (int match = 0; match < 3; ++match) {
+      count.increment();
+      line.Update(count);
+    }
+    pc::testing::Snapshot counted = script.screen();
+    VerscanState whole;
+    whole.matchCount = count;
+    ClearScreen();
+    ShowMatchCount(whole);
+    pc::testing::Snapshot drawn = script.screen();
+    EXPECT_EQ(counted.text(17, 1, 80), drawn.text(17, 1, 80)) << "from " << from;
+    for (int column = 1; column <= 80; ++column) {
+      EXPECT_EQ(counted.attribute(column, 17), drawn.attribute(column, 17)) << "from " << from << " column " << column;
+    }
+  }
 }
 
 // A missing book is reported; Enter goes on with one book fewer left, and
