@@ -13,10 +13,11 @@ BookReader::BookReader(ReferenceLine& reference, WordFilter* filter, std::size_t
 bool BookReader::Open(std::string_view fileName) {
   file_ = pc::dos::File::open(fileName, pc::dos::Access::kRead);
   if (!file_) return false;
-  window_.resize(windowSize_);
+  // Left uninitialised: only what a read fills is ever touched.
+  if (!window_) window_.reset(new char[windowSize_]);
   filled_ = 0;
   const bool complete = Fill();
-  StartBook(std::string_view(window_.data(), filled_), complete);
+  StartBook(std::string_view(window_.get(), filled_), complete);
   return true;
 }
 
@@ -34,8 +35,8 @@ void BookReader::StartBook(std::string_view bytes, bool complete) {
 }
 
 bool BookReader::Fill() {
-  while (filled_ < window_.size()) {
-    long got = file_.read(window_.data() + filled_, window_.size() - filled_);
+  while (filled_ < windowSize_) {
+    long got = file_.read(window_.get() + filled_, windowSize_ - filled_);
     if (got <= 0) return true;  // the end, or a read error, which ends the book too
     filled_ += static_cast<std::size_t>(got);
   }
@@ -54,7 +55,7 @@ void BookReader::ReadOn() {
   KeepPendingLines();
   const std::size_t line = text_.Position();
   const std::size_t scanned = text_.Scanned();
-  char* const data = window_.data();
+  char* const data = window_.get();
   std::size_t scannedKept = scanned - line;
   if (scannedKept > kBookLineWidth) {
     scannedKept = kBookLineWidth;

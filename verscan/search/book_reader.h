@@ -4,9 +4,9 @@
 // completed verse to the search.
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "book_text.h"
 #include "pc/dos.h"
@@ -86,7 +86,7 @@ class BookReader {
   // The book file and the window of it in memory: its lines are read
   // where they lie.
   pc::dos::File file_;
-  std::vector<char> window_;
+  std::unique_ptr<char[]> window_;
   std::size_t windowSize_;
   std::size_t filled_ = 0;
   BookText text_;
