@@ -1,6 +1,8 @@
 #include "book_places.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string>
 
 #include "formats/book_line.h"
 
@@ -19,10 +21,17 @@ std::optional<int> Number(std::string_view text) {
 
 }  // namespace
 
-BookPlaces::BookPlaces(std::string_view text) {
-  const std::string_view firstLine = text.substr(0, text.find_first_of("\r\n"));
-  if (text.size() <= kLargestBook && formats::ClassifyLine(firstLine) == formats::LineKind::BookHeading)
-    book_ = formats::ReadBookContents(text);
+BookPlaces::BookPlaces(TextLines& lines) {
+  if (formats::ClassifyLine(lines.line(0)) != formats::LineKind::BookHeading) return;
+  // The viewer's lines, each ended by a line feed alone: a carriage return
+  // inside one ends no line there.
+  std::string text;
+  for (std::size_t n = 0; lines.has(n) && text.size() <= kLargestBook; ++n) {
+    std::string line(lines.line(n));
+    std::replace(line.begin(), line.end(), '\r', ' ');
+    text += line + "\n";
+  }
+  if (text.size() <= kLargestBook) book_ = formats::ReadBookContents(text);
 }
 
 std::optional<std::size_t> BookPlaces::LineOf(std::string_view place) const {

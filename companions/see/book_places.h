@@ -8,12 +8,14 @@
 #include <string_view>
 
 #include "formats/book_contents.h"
+#include "text_lines.h"
 
 namespace see {
 
 class BookPlaces {
  public:
-  explicit BookPlaces(std::string_view text);
+  // Lines are counted as lines counts them.
+  explicit BookPlaces(TextLines& lines);
 
   bool IsBook() const { return !book_.chapters.empty(); }
   // "3" (the chapter's heading) or "3:16"; nothing when the text has no such place.

@@ -114,7 +114,7 @@ void showFailure(std::string_view name, std::string_view text) {
 
 }  // namespace
 
-Viewer::Viewer(std::string name, std::string_view text) : name_(std::move(name)), lines_(text), places_(text) {
+Viewer::Viewer(std::string name, std::string_view text) : name_(std::move(name)), lines_(text), places_(lines_) {
   if (text.size() <= kCountAtOnce) lines_.count();
   std::vector<std::string_view> header;
   for (std::size_t i = 0; i < kHeaderLines && lines_.has(i); ++i) header.push_back(lines_.line(i));
