@@ -245,6 +245,9 @@ TEST(Package, RealReinaValera) {
                 .find("\r\n   16 Porque de tal manera am\xA2 Dios al mundo, que ha dado \xA0 su Hijo unig\x82nito,"),
             std::string::npos);
   EXPECT_NE(readFile(temp / "19-PSLM.TXT").find("\r\n.....SALMO 23\r\n"), std::string::npos);
+  const std::string parables = readFile(temp / "PARABLES.TXT");
+  EXPECT_NE(parables.find("::::: EL SEMBRADOR ::::"), std::string::npos);
+  EXPECT_NE(parables.find("SAN MATEO                        CAPITULO 13 V:  3\r\n"), std::string::npos);
 #endif
 }
 

@@ -15,7 +15,7 @@ const std::string& VerseText(const Topic& topic, const TopicEntry& entry, const 
   const auto& chapters = text.books[passage.bookIndex].chapters;
   if (passage.chapter < 1 || passage.chapter > static_cast<int>(chapters.size()) || verse < 1 ||
       verse > static_cast<int>(chapters[passage.chapter - 1].size()))
-    throw LayoutError(std::string(topic.fileName) + ": " + std::string(entry.name) + ": " +
+    throw LayoutError(std::string(topic.fileName) + ": " + std::string(entry.name.english) + ": " +
                       std::string(BookFileName(passage.bookIndex)) + " has no verse " +
                       std::to_string(passage.chapter) + ":" + std::to_string(verse));
   return chapters[passage.chapter - 1][verse - 1];
@@ -28,8 +28,8 @@ std::string ReferenceLine(int bookIndex, int chapter, int verse, const formats::
                                 formats::VerseNumberField(verse));
 }
 
-std::vector<std::string> TopicHeaderLines(const Topic& topic) {
-  const formats::HeaderLines header = formats::TopicHeader(topic.title, topic.subtitle);
+std::vector<std::string> TopicHeaderLines(const Topic& topic, const formats::Language& language) {
+  const formats::HeaderLines header = formats::TopicHeader(topic.title.In(language), topic.subtitle.In(language));
   return {header.begin(), header.end()};
 }
 
@@ -40,9 +40,9 @@ std::string EntryNameLine(std::string_view name) {
 }
 
 std::vector<std::string> TopicFileLines(const Topic& topic, const BibleText& text) {
-  std::vector<std::string> lines = TopicHeaderLines(topic);
+  std::vector<std::string> lines = TopicHeaderLines(topic, *text.language);
   for (const TopicEntry& entry : topic.entries) {
-    lines.push_back(EntryNameLine(entry.name));
+    lines.push_back(EntryNameLine(entry.name.In(*text.language)));
     for (const Passage& passage : entry.passages) {
       for (int verse = passage.firstVerse; verse <= passage.lastVerse; ++verse) {
         const std::string& verseText = VerseText(topic, entry, text, passage, verse);

@@ -19,7 +19,7 @@ namespace bookmaker {
 
 // The reference line of a verse.
 std::string ReferenceLine(int bookIndex, int chapter, int verse, const formats::Language& language = formats::English());
-std::vector<std::string> TopicHeaderLines(const Topic& topic);
+std::vector<std::string> TopicHeaderLines(const Topic& topic, const formats::Language& language = formats::English());
 // The name in a bar of colons as wide as the header box.
 std::string EntryNameLine(std::string_view name);
 // Throws LayoutError when a passage is not in the text.

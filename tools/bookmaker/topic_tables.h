@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/book_table.h"
+
 namespace bookmaker {
 
 struct Passage {
@@ -14,15 +16,25 @@ struct Passage {
   int lastVerse;
 };
 
+// A name in each language the package has a text in; the Spanish one in
+// the PC character set.
+struct TopicWords {
+  std::string_view english;
+  std::string_view spanish;
+  std::string_view In(const formats::Language& language) const {
+    return &language == &formats::Spanish() ? spanish : english;
+  }
+};
+
 struct TopicEntry {
-  std::string_view name;
+  TopicWords name;
   std::vector<Passage> passages;
 };
 
 struct Topic {
   std::string_view fileName;  // "PARABLES.TXT"
-  std::string_view title;     // shown in the header box, at most 20 characters
-  std::string_view subtitle;  // likewise
+  TopicWords title;           // shown in the header box, at most 20 characters
+  TopicWords subtitle;        // likewise
   std::vector<TopicEntry> entries;
 };
 

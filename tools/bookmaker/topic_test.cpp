@@ -2,6 +2,7 @@
 
 #include "book_layout.h"
 #include "formats/book_table.h"
+#include "formats/pc_letters.h"
 #include "formats/result_header.h"
 #include "package_files.h"
 #include "testing/book_reader.h"
@@ -17,14 +18,20 @@ TEST(Tables, TopicEntriesFitTheirLines) {
   EXPECT_EQ(Topics()[0].fileName, "PARABLES.TXT");
   EXPECT_EQ(Topics()[1].fileName, "MIRACLES.TXT");
   for (const Topic& topic : Topics()) {
-    EXPECT_LE(topic.title.size(), formats::kHeaderFieldWidth);
-    EXPECT_LE(topic.subtitle.size(), formats::kHeaderFieldWidth);
+    for (const formats::Language* language : {&formats::English(), &formats::Spanish()}) {
+      EXPECT_LE(topic.title.In(*language).size(), formats::kHeaderFieldWidth);
+      EXPECT_LE(topic.subtitle.In(*language).size(), formats::kHeaderFieldWidth);
+    }
     for (const TopicEntry& entry : topic.entries) {
-      EXPECT_EQ(EntryNameLine(entry.name).size(), formats::kHeaderBoxWidth) << entry.name;
-      EXPECT_FALSE(entry.passages.empty()) << entry.name;
+      const std::string_view name = entry.name.english;
+      EXPECT_EQ(EntryNameLine(name).size(), formats::kHeaderBoxWidth) << name;
+      EXPECT_EQ(EntryNameLine(entry.name.spanish).size(), formats::kHeaderBoxWidth) << name;
+      // Capitals, as the English names are.
+      for (char c : entry.name.spanish) EXPECT_EQ(formats::PcUpper(static_cast<uint8_t>(c)), static_cast<uint8_t>(c)) << name;
+      EXPECT_FALSE(entry.passages.empty()) << name;
       for (const Passage& passage : entry.passages) {
-        EXPECT_TRUE(passage.bookIndex >= 39 && passage.bookIndex <= 42) << entry.name;
-        EXPECT_LE(passage.firstVerse, passage.lastVerse) << entry.name;
+        EXPECT_TRUE(passage.bookIndex >= 39 && passage.bookIndex <= 42) << name;
+        EXPECT_LE(passage.firstVerse, passage.lastVerse) << name;
       }
     }
   }
