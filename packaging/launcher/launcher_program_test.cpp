@@ -43,6 +43,27 @@ class InstalledLauncher : public ::testing::Test {
   pc::testing::ScratchDirectory scratch_;
 };
 
+// show (also as a bare reference) and search read the installed book files;
+// search --file writes into the work directory.
+TEST_F(InstalledLauncher, ShowsAndSearchesFromTheCommandLine) {
+  scratch_.write("share/selahword/kjv/43-JOHN.TXT",
+                 std::string(kBook) + "\r\n.....CHAPTER 3\r\n    1 There was a man.\r\n    2 For God so loved the world.\r\n");
+  auto shown = run({"John", "3:2"});
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  EXPECT_EQ(shown.out, "John 3:2 For God so loved the world.\n");
+  auto missing = run({"--text", "kjv", "show", "jn", "3:9"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, "selahword: no verse John 3:9 (John 3 has 2 verses)\n");
+  auto counted = run({"search", "--in", "43", "--count", "world"});
+  EXPECT_EQ(counted.status, 0) << counted.err;
+  EXPECT_EQ(counted.out, "1\n");
+  EXPECT_EQ(run({"search", "--in", "John", "kingdom"}).status, 1);
+  auto filed = run({"search", "--file", "--in", "John", "world"});
+  EXPECT_EQ(filed.status, 0) << filed.err;
+  EXPECT_EQ(filed.out, scratch_.file(work("WORL-001.TXS")) + "\n");
+  EXPECT_NE(scratch_.read(work("WORL-001.TXS")).find("    2 For God so loved the world."), std::string::npos);
+}
+
 TEST_F(InstalledLauncher, ListsTheTextsWithTheirTitles) {
   auto outcome = run({"--list"});
   EXPECT_EQ(outcome.status, 0);
