@@ -12,6 +12,7 @@
 #include "kalam/engine/engine_state.h"
 #include "kalam/engine/file_forms.h"
 #include "kalam/engine/recovery.h"
+#include "pc/cp437.h"
 #include "pc/dos.h"
 
 namespace kalam {
@@ -21,7 +22,8 @@ constexpr std::string_view kNameStoppers = "\"+,;<=>[]|";
 
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 32; }
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+// PC letters, accented ones too: café.txt shows as CAFÉ.TXT.
+char Upper(char c) { return static_cast<char>(pc::cp437Upper(static_cast<uint8_t>(c))); }
 
 bool NamesAFile(std::string_view name) {
   const pc::dos::EntryKind kind = pc::dos::entryKind(name);

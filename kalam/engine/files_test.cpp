@@ -367,6 +367,7 @@ TEST(FileNames, NormaliseAddsDriveDirectoryAndExtension) {
       {"d:\\x.txt", "D:\\X.TXT", "d:\\x.txt", true},
       {"\\root.txt", "C:\\ROOT.TXT", "C:\\root.txt", true},
       {"name\x01rest", here + "NAME.BAT", hereAsIs + "name.BAT", true},
+      {"caf\x82.txt", here + "CAF\x90.TXT", hereAsIs + "caf\x82.txt", true},  // é capitalised as É
   };
   for (const Case& c : cases) {
     NormalisedName name = NormaliseFileName(c.given, ".BAT");

@@ -49,6 +49,18 @@ TEST_F(KalamProgram, EditSaveAndSayGoodbye) {
   EXPECT_EQ(shots[0].attribute(1, 1), 0x4F);
 }
 
+// A name given in UTF-8 is made as given, in UTF-8, and shown in capitals.
+TEST_F(KalamProgram, AUtf8NameIsMadeAsGivenAndShownInPcCapitals) {
+  auto run = Run({"caf\xc3\xa9.txt"}, "\"y\" snap \"x\" F10");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(dir_.read("caf\xc3\xa9.txt"), "x\x1A");
+  auto shots = Snapshots();
+  ASSERT_FALSE(shots.empty());
+  std::string screen;
+  for (const auto& row : shots[0].rows) screen += row + "\n";
+  EXPECT_NE(screen.find("CAF\xc3\x89.TXT"), std::string::npos) << screen;
+}
+
 TEST_F(KalamProgram, BlackAndWhiteSwitch) {
   dir_.write("A.BAT", "x\r\n");
   EXPECT_EQ(Run({"A.BAT", "/bw"}, "snap F9").status, 0);
