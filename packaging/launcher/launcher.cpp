@@ -21,10 +21,32 @@ namespace {
 constexpr const char* kTextVariable = "SELAH_TEXT";
 constexpr const char* kTitleVariable = "SELAH_TEXT_TITLE";
 
+// lead, then text folded at blanks into lines of at most 79 columns, each
+// further line indented as far as lead.
+std::string wrapped(const std::string& lead, std::string_view text) {
+  constexpr std::size_t kWidth = 79;
+  std::string out = lead;
+  std::size_t column = lead.size();
+  while (!text.empty()) {
+    auto blank = text.find(' ');
+    std::string_view word = text.substr(0, blank);
+    text = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+    if (column > lead.size() && column + 1 + word.size() > kWidth) {
+      out += "\n" + std::string(lead.size(), ' ');
+      column = lead.size();
+    } else if (column > lead.size()) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += word.size();
+  }
+  return out + "\n";
+}
+
 void printHelp() {
-  std::string help =
-      "Usage: selahword [--text NAME] [--edit FILE | --view FILE | --manual [N] | --list]\n";
-  for (const auto& command : commands()) help += "       selahword [--text NAME] " + std::string(command.synopsis) + "\n";
+  std::string help = "Usage: selahword [--text NAME] [--edit FILE|--view FILE|--manual [N]|--list]\n";
+  for (const auto& command : commands()) help += wrapped("       selahword [--text NAME] ", command.synopsis);
   help +=
       "\n"
       "Reads and searches the Bible in the terminal. Without an option it starts\n"
@@ -41,14 +63,15 @@ void printHelp() {
       "  --version     show the version and exit\n"
       "\n"
       "A FILE without a directory that is not in the current directory is taken\n"
-      "from the text's work directory. selahword REF... is short for selahword show REF...\n"
+      "from the text's work directory. selahword REF... is short for\n"
+      "selahword show REF...\n"
       "See selahword(1).\n";
   if (!commands().empty()) {
     help += "\nCommands:\n";
     for (const auto& command : commands()) {
-      std::string synopsis(command.synopsis);
-      synopsis.resize(std::max<std::size_t>(synopsis.size() + 2, 24), ' ');
-      help += "  " + synopsis + std::string(command.summary) + "\n";
+      std::string name(command.name);
+      name.resize(std::max<std::size_t>(name.size() + 2, 8), ' ');
+      help += wrapped("  " + name, command.summary);
     }
   }
   std::fputs(help.c_str(), stdout);
