@@ -21,7 +21,7 @@ constexpr std::size_t kMostWords = 3;
 
 struct SearchOptions {
   CommonOptions common;
-  std::vector<int> books = WholeBible();
+  std::optional<std::string> bookList;  // --in, read in the text's language once it is known
   bool anyWord = false;  // --or
   bool count = false;
   bool file = false;
@@ -48,9 +48,7 @@ std::optional<SearchOptions> ReadOptions(std::vector<std::string> arguments, std
       } else if (at + 1 < arguments.size()) {
         list = arguments[++at];
       }
-      std::optional<std::vector<int>> books = ParseBookList(list, formats::English(), error);
-      if (!books) return std::nullopt;
-      options.books = *books;
+      options.bookList = pc::utf8ToScreenText(list);  // typed in UTF-8
     } else if (word.size() > 1 && word.front() == '-') {
       *error = "unknown option: " + word;
       return std::nullopt;
@@ -150,6 +148,16 @@ int SearchCommand(const std::vector<std::string>& arguments, const FindText& fin
   }
   // Absolute, so that the books are still found from the work directory.
   const std::string bookDirectory = std::filesystem::absolute(text->bookDirectory).string();
+  const formats::Language& language = LanguageOfBooks(bookDirectory);
+  std::vector<int> books = WholeBible();
+  if (options->bookList) {
+    std::optional<std::vector<int>> listed = ParseBookList(*options->bookList, language, &error);
+    if (!listed) {
+      Complain(err, error);
+      return kTrouble;
+    }
+    books = *listed;
+  }
   const std::array<verscan::SearchWord, 3> words = SearchFields(options->words);
   verscan::ResultFile file;
   verscan::ResultFileName fileName;
@@ -158,11 +166,10 @@ int SearchCommand(const std::vector<std::string>& arguments, const FindText& fin
     return kTrouble;
   }
   VerseOutput output(out, options->common.wrapWidth);
-  Found found(options->count || options->file ? nullptr : &output, options->file ? &file : nullptr,
-              LanguageOfBooks(bookDirectory));
+  Found found(options->count || options->file ? nullptr : &output, options->file ? &file : nullptr, language);
   const verscan::SearchMode mode = options->anyWord ? verscan::SearchMode::Or : verscan::SearchMode::And;
   int status = kFound;
-  for (int book : SearchBooks(options->books, bookDirectory, words, mode, found)) {
+  for (int book : SearchBooks(books, bookDirectory, words, mode, found)) {
     Complain(err, "cannot read " + bookDirectory + "/" + std::string(formats::BookFiles()[book - 1].fileName));
     status = kTrouble;
   }

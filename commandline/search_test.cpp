@@ -52,6 +52,8 @@ TEST(SearchSpanishText, WordsAndNamesOfTheText) {
       {{"coraz\xC3\xB3n"}, "Juan 3:16 con todo tu coraz\xC3\xB3n, Se\xC3\xB1or\n"},
       {{"--count", "CORAZ\xC3\x93N", "se\xC3\xb1or"}, "1\n"},
       {{"--count", "coraz"}, "0\n"},
+      {{"--in", "Juan", "--count", "coraz\xC3\xB3n"}, "1\n"},
+      {{"--in", "G\xC3\xA9nesis", "--count", "coraz\xC3\xB3n"}, "0\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(Search(c.arguments, books.path(), work.path()).out, c.out) << c.arguments[0];
 }
