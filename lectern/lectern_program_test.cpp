@@ -2,6 +2,7 @@
 // terminal through tmux.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
@@ -129,6 +130,26 @@ TEST(LecternProgram, EscEndsAPrintThePrinterKeepsWaiting) {
   ASSERT_TRUE(tmux.waitFor("Printing cancelled.  Press Esc.")) << tmux.screen();
   tmux.press("Escape");
   ASSERT_TRUE(tmux.waitFor(" L: ")) << tmux.screen();
+  tmux.type("q");
+}
+
+// A printer command's error output never reaches the terminal: its first
+// line is in the viewer's message, and the screen has not scrolled.
+TEST(LecternProgram, APrinterCommandsComplaintIsShownAsTheViewersMessage) {
+  if (!pc::testing::tmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  ScratchDirectory dir;
+  dir.write("lp", "#!/bin/sh\necho 'lp: Error - No default destination.' >&2\nexit 1\n");
+  std::filesystem::permissions(dir.file("lp"), std::filesystem::perms::owner_all);
+  pc::testing::TmuxSession tmux("xterm-256color", 80, 25, dir.path());
+  ASSERT_TRUE(StartInTmux(tmux, "LPT1='|" + dir.file("lp") + "' ")) << tmux.screen();
+  tmux.press("Enter");
+  tmux.type("p");
+  for (int i = 0; i < 4; ++i) tmux.press("Enter");
+  ASSERT_TRUE(tmux.waitFor("Printer not ready: lp: Error - No default destination.  Press Esc.")) << tmux.screen();
+  std::string screen = tmux.screen();
+  EXPECT_TRUE(screen.starts_with("SELAHWORD User's Manual")) << screen;
+  EXPECT_EQ(screen.find("lp: Error - No default destination.\n"), std::string::npos) << screen;
+  tmux.press("Escape");
   tmux.type("q");
 }
 
