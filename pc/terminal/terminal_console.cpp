@@ -31,6 +31,8 @@ constexpr uint64_t kPresentEveryMs = 16;
 // Undecoded input held at most; beyond it the terminal's own input queue
 // holds the rest (a long paste waits there while the key buffer is full).
 constexpr std::size_t kReadAhead = 4096;
+// Input quiet this long in the middle of a paste: its end mark was lost.
+constexpr uint64_t kPasteEndWaitMs = 1000;
 
 uint64_t milliseconds(clockid_t clock) {
   timespec ts{};
@@ -239,6 +241,9 @@ class TerminalConsole : public Console {
       }
     }
     decodePending();
+    // A paste whose end mark never came must not keep Esc and the function
+    // keys from working.
+    if (pasting_ && pending_.empty() && !ready.input && preciseMs() - lastByteMs_ >= kPasteEndWaitMs) pasting_ = false;
   }
 
   void decodePending() {

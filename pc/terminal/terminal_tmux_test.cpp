@@ -178,6 +178,18 @@ TEST_P(TerminalInTmux, PastedTextArrivesWhole) {
   EXPECT_FALSE(t.bellRang());
 }
 
+TEST_P(TerminalInTmux, APasteWithoutItsEndMarkEndsWhenInputStops) {
+  TmuxSession t(GetParam(), 90, 28, dir_.path());
+  start(t, kPrograms + "/typed_text " + dir_.file("typed"));
+  ASSERT_TRUE(t.waitFor("TYPE AWAY"));
+  t.type("\x1b[200~cut short");
+  ASSERT_TRUE(t.waitFor("typed 9")) << t.screen();
+  t.waitFor("\x01", std::chrono::milliseconds(1200));
+  t.press("F10");  // a key again, not pasted text
+  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3))) << t.screen();
+  EXPECT_EQ(dir_.read("typed"), "cut short");
+}
+
 TEST_P(TerminalInTmux, MouseReportsEndWithTheChildThatAskedForThem) {
   if (GetParam() == "linux") GTEST_SKIP() << "the Linux console has no mouse reports";
   TmuxSession t(GetParam(), 90, 28, dir_.path());
