@@ -107,7 +107,8 @@ void NoteRecoveryName(EditorWorkArea& state) {
   if (watched == &state) CopyPath(filePath, path);
   const std::string recovery = RecoveryName(path, 0);
   if (::access(recovery.c_str(), F_OK) == 0) {
-    state.file.notice = "Recovery file " + recovery.substr(recovery.find_last_of('/') + 1) + " exists";
+    const std::string name = recovery.substr(recovery.find_last_of('/') + 1);
+    state.file.notice = "Recovery file " + name + " exists";
   }
 }
 

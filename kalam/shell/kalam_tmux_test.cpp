@@ -18,6 +18,13 @@ class KalamInTmux : public ::testing::Test {
   void SetUp() override {
     if (!pc::testing::tmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   }
+  // Starts KALAM with arguments in t's shell and waits until it shows what.
+  void Start(TmuxSession& t, const std::string& arguments, const std::string& what) {
+    t.type(kKalam + " " + arguments);
+    t.press("Enter");
+    ASSERT_TRUE(t.waitFor(what)) << t.screen();
+  }
+
   ScratchDirectory dir_;
 };
 
@@ -27,9 +34,7 @@ TEST_F(KalamInTmux, HangupKeepsTheChangesInARecoveryFile) {
   dir_.write("notes.txt", "one\ntwo\n");
   {
     TmuxSession t("xterm-256color", 80, 25, dir_.path());
-    t.type(kKalam + " notes.txt 2>err.txt");
-    t.press("Enter");
-    ASSERT_TRUE(t.waitFor("C:NOTES.TXT")) << t.screen();
+    Start(t, "notes.txt 2>err.txt", "C:NOTES.TXT");
     t.type("new ");
     ASSERT_TRUE(t.waitFor("new one")) << t.screen();
     const int pid = t.foregroundProcess();
@@ -43,9 +48,7 @@ TEST_F(KalamInTmux, HangupKeepsTheChangesInARecoveryFile) {
             "KALAM: the unsaved changes are in " + dir_.file("notes.txt.SAV") + "\n");
 
   TmuxSession again("xterm-256color", 80, 25, dir_.path());
-  again.type(kKalam + " notes.txt");
-  again.press("Enter");
-  EXPECT_TRUE(again.waitFor("Recovery file notes.txt.SAV exists")) << again.screen();
+  Start(again, "notes.txt", "Recovery file notes.txt.SAV exists");
   again.press("F9");
   ASSERT_TRUE(again.waitFor("$ ", std::chrono::seconds(3)));
 }
@@ -55,9 +58,7 @@ TEST_F(KalamInTmux, HangupKeepsTheChangesInARecoveryFile) {
 TEST_F(KalamInTmux, TypedCharacterWithoutAPcFormBeeps) {
   dir_.write("a.txt", "x\r\n");
   TmuxSession t("xterm-256color", 80, 25, dir_.path());
-  t.type(kKalam + " a.txt");
-  t.press("Enter");
-  ASSERT_TRUE(t.waitFor("C:A.TXT")) << t.screen();
+  Start(t, "a.txt", "C:A.TXT");
   ASSERT_FALSE(t.bellRang());
   t.type("\xe6\x97\xa5");
   t.type("\xc3\xa9");
