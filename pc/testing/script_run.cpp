@@ -72,7 +72,7 @@ std::vector<Snapshot> readSnapshots(std::string_view fileText, bool withAttribut
   // With attributes a block holds its rows, then as many attribute lines.
   for (auto& s : out) {
     std::size_t half = s.rows.size() / 2;
-    if (!withAttributes || s.rows.size() % 2 != 0 || !isAttributeLine(s.rows[half])) continue;
+    if (!withAttributes || s.rows.empty() || s.rows.size() % 2 != 0 || !isAttributeLine(s.rows[half])) continue;
     s.attributes.assign(s.rows.begin() + static_cast<long>(half), s.rows.end());
     s.rows.resize(half);
   }

@@ -73,6 +73,14 @@ TEST(ScriptRun, HeaderShowsCursorAndBeeps) {
   EXPECT_EQ(run.snapshots().at(1).header, "=== VERSCAN cursor 19,58 shown beeps 0");
 }
 
+// A snapshot file cut short (a full disk) holds a header without rows.
+TEST(ReadSnapshots, AHeaderWithoutRowsIsASnapshotWithoutRows) {
+  auto snaps = pc::testing::readSnapshots("=== CUT cursor 1,1 hidden beeps 0\n", true);
+  ASSERT_EQ(snaps.size(), 1u);
+  EXPECT_TRUE(snaps[0].rows.empty());
+  EXPECT_TRUE(snaps[0].attributes.empty());
+}
+
 TEST(ScriptRun, BadTokensAreNamed) {
   try {
     pc::testing::ScriptRun run("Enter Bogus");
