@@ -90,6 +90,7 @@ namespace {
 
 constexpr int kTemporaryTries = 100;
 constexpr int kTemporaryLetters = 6;
+constexpr std::size_t kTemporaryNameStem = 200;
 // UTF-8 takes at most this many bytes for a character that has a CP437 form.
 constexpr long long kUtf8BytesPerCharacter = 3;
 
@@ -111,8 +112,9 @@ std::string TemporaryName(std::string_view target) {
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
   const std::size_t fileStart = target.find_last_of('\\') + 1;
-  std::string name = std::string(target.substr(0, fileStart)) + "." +
-                     std::string(target.substr(fileStart)) + ".";
+  // Short enough for any file name the system takes, with the dot and letters.
+  const std::string_view file = target.substr(fileStart, kTemporaryNameStem);
+  std::string name = std::string(target.substr(0, fileStart)) + "." + std::string(file) + ".";
   for (int i = 0; i < kTemporaryLetters; ++i) name += kLetters[pick(random)];
   return name;
 }

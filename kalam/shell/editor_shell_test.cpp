@@ -323,11 +323,16 @@ TEST_F(EditorShellTest, LongPathsLoadAndSave) {
   EXPECT_EQ(ReadFile("BIG.TXT"), std::string(64229, 'b'));
 }
 
+// Names up to the longest a file may have: the temporary file of the
+// save has a name of its own that fits too.
 TEST_F(EditorShellTest, OverlongNameIsNotCut) {
-  Outcome out = Run({std::string(200, 'n')}, R"(snap "y" "x" F10)");
-  EXPECT_TRUE(out.finished);
-  EXPECT_EQ(out.output, kFarewellLine);
-  EXPECT_EQ(ReadFile(std::string(200, 'n') + ".BAT"), "x\x1A");
+  for (std::size_t length : {200u, 251u}) {
+    const std::string name(length, 'n');
+    Outcome out = Run({name}, R"(snap "y" "x" F10)");
+    EXPECT_TRUE(out.finished);
+    EXPECT_EQ(out.output, kFarewellLine);
+    EXPECT_EQ(ReadFile(name + ".BAT"), "x\x1A") << length;
+  }
 }
 
 TEST(EngineAttributes, FilledFromThePalette) {
