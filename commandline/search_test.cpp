@@ -1,5 +1,3 @@
-#include "search_command.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include "formats/book_table.h"
 #include "pc/testing/files.h"
 #include "pc/testing/program_runs.h"
+#include "search_command.h"
 
 namespace commandline {
 namespace {
@@ -29,7 +28,8 @@ class SearchSmallText : public ::testing::Test {
     books_.write("01-GENS.TXT",
                  "BOOK             THE FIRST BOOK\r\n\r\n.....CHAPTER 1\r\n    1 The king said unto the LORD,\r\n"
                  "    2 And the king went.\r\n    3 The LORD\r\nheard the king.\r\n");
-    books_.write("02-EXOD.TXT", "BOOK             THE SECOND BOOK\r\n\r\n.....CHAPTER 5\r\n   10 The LORD is King.\r\n");
+    books_.write("02-EXOD.TXT",
+                 "BOOK             THE SECOND BOOK\r\n\r\n.....CHAPTER 5\r\n   10 The LORD is King.\r\n");
   }
   Outcome In(const std::vector<std::string>& arguments) { return Search(arguments, books_.path(), work_.path()); }
 
@@ -64,9 +64,13 @@ TEST_F(SearchSmallText, VersesCountsAndExitStatus) {
     int status;
     std::string out;
   } cases[] = {
-      {{"--in", "01,02", "king", "lord"}, 0,
-       "Genesis 1:1 The king said unto the LORD,\nGenesis 1:3 The LORD heard the king.\nExodus 5:10 The LORD is King.\n"},
-      {{"--in=Genesis", "--or", "went", "heard"}, 0, "Genesis 1:2 And the king went.\nGenesis 1:3 The LORD heard the king.\n"},
+      {{"--in", "01,02", "king", "lord"},
+       0,
+       "Genesis 1:1 The king said unto the LORD,\nGenesis 1:3 The LORD heard the king.\nExodus 5:10 The LORD is "
+       "King.\n"},
+      {{"--in=Genesis", "--or", "went", "heard"},
+       0,
+       "Genesis 1:2 And the king went.\nGenesis 1:3 The LORD heard the king.\n"},
       {{"--in", "1,2", "--count", "KING"}, 0, "4\n"},
       {{"--in", "gen,gen", "--count", "went"}, 0, "2\n"},
       {{"--in", "01", "kingdom"}, 1, ""},
@@ -165,16 +169,26 @@ TEST(SearchInstalledText, TwentySearchesAsVerscanFindsThem) {
     std::vector<std::string> words;
     bool anyWord;
   } queries[] = {
-      {"OT", {"king", "lord"}, false},          {"NT", {"love"}, false},
-      {"01,19,23", {"god", "heaven", "earth"}, true}, {"40,43,45", {"the"}, false},
-      {"NT", {"lord", "god"}, true},            {"19", {"praise"}, false},
-      {"01", {"begat"}, false},                 {"43", {"word"}, false},
-      {"45,46,47", {"grace", "peace"}, false},  {"OT", {"selah"}, false},
-      {"NT", {"jesus", "christ", "lord"}, false}, {"18,19,20", {"wisdom"}, false},
-      {"66", {"lamb", "throne"}, true},         {"23,24,26", {"israel"}, false},
-      {"01,02,03,04,05", {"moses", "aaron"}, false}, {"NT", {"faith", "hope", "charity"}, true},
-      {"08", {"ruth"}, false},                  {"41,42", {"sabbath"}, false},
-      {"OT", {"david", "saul"}, false},         {"62,63,64,65", {"truth"}, false},
+      {"OT", {"king", "lord"}, false},
+      {"NT", {"love"}, false},
+      {"01,19,23", {"god", "heaven", "earth"}, true},
+      {"40,43,45", {"the"}, false},
+      {"NT", {"lord", "god"}, true},
+      {"19", {"praise"}, false},
+      {"01", {"begat"}, false},
+      {"43", {"word"}, false},
+      {"45,46,47", {"grace", "peace"}, false},
+      {"OT", {"selah"}, false},
+      {"NT", {"jesus", "christ", "lord"}, false},
+      {"18,19,20", {"wisdom"}, false},
+      {"66", {"lamb", "throne"}, true},
+      {"23,24,26", {"israel"}, false},
+      {"01,02,03,04,05", {"moses", "aaron"}, false},
+      {"NT", {"faith", "hope", "charity"}, true},
+      {"08", {"ruth"}, false},
+      {"41,42", {"sabbath"}, false},
+      {"OT", {"david", "saul"}, false},
+      {"62,63,64,65", {"truth"}, false},
   };
   for (const auto& q : queries) {
     pc::testing::ScratchDirectory verscanDir;
@@ -192,7 +206,8 @@ TEST(SearchInstalledText, TwentySearchesAsVerscanFindsThem) {
     arguments.push_back("--file");
     const Outcome filed = Search(arguments, SELAH_PACKAGE_DIR, work.path());
     ASSERT_EQ(filed.status, 0) << filed.err;
-    EXPECT_EQ(pc::testing::readFile(filed.out.substr(0, filed.out.size() - 1)), expected) << q.list << " " << q.words[0];
+    EXPECT_EQ(pc::testing::readFile(filed.out.substr(0, filed.out.size() - 1)), expected)
+        << q.list << " " << q.words[0];
   }
 }
 

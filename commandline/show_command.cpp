@@ -52,9 +52,9 @@ void Print(const formats::PassageVerses& selected, const formats::BookContents& 
     } else if (chapterStarts) {
       output.Headings({found.chapter->label});
     }
-    output.Verse(std::string(name) + " " + std::to_string(found.chapter->number) + ":" +
-                     std::to_string(found.verse->number),
-                 found.verse->text);
+    output.Verse(
+        std::string(name) + " " + std::to_string(found.chapter->number) + ":" + std::to_string(found.verse->number),
+        found.verse->text);
   }
 }
 

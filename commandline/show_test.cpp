@@ -1,5 +1,3 @@
-#include "show_command.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include "formats/book_line.h"
 #include "formats/book_table.h"
 #include "pc/testing/files.h"
+#include "show_command.h"
 
 namespace commandline {
 namespace {
@@ -22,12 +21,14 @@ Outcome Show(const std::vector<std::string>& arguments, const std::string& direc
 class ShowSmallText : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_.write("43-JOHN.TXT",
-               "BOOK             THE GOSPEL ACCORDING TO ST. JOHN\r\n\r\n"
-               ".....CHAPTER 1\r\n    1 In the beginning was the Word,\r\n    2 The same was in the\r\nbeginning.\r\n\r\n"
-               ".....CHAPTER 2\r\n    1 And the third day caf\x82.\r\n    2 And both Jesus was called.\r\n");
-    dir_.write("65-JUDE.TXT", "BOOK             THE GENERAL EPISTLE OF JUDE\r\n\r\n.....CHAPTER 1\r\n"
-                              "    1 Jude, the servant.\r\n    2 Mercy unto you.\r\n    3 Beloved, when I gave\r\n");
+    dir_.write(
+        "43-JOHN.TXT",
+        "BOOK             THE GOSPEL ACCORDING TO ST. JOHN\r\n\r\n"
+        ".....CHAPTER 1\r\n    1 In the beginning was the Word,\r\n    2 The same was in the\r\nbeginning.\r\n\r\n"
+        ".....CHAPTER 2\r\n    1 And the third day caf\x82.\r\n    2 And both Jesus was called.\r\n");
+    dir_.write("65-JUDE.TXT",
+               "BOOK             THE GENERAL EPISTLE OF JUDE\r\n\r\n.....CHAPTER 1\r\n"
+               "    1 Jude, the servant.\r\n    2 Mercy unto you.\r\n    3 Beloved, when I gave\r\n");
   }
   pc::testing::ScratchDirectory dir_;
 };
@@ -79,7 +80,8 @@ TEST_F(ShowSmallText, WhatNamesNoVerseIsToldAndTheRestPrinted) {
     std::string out;
     std::string err;
   } cases[] = {
-      {{"John 1:9; John 2:2"}, "John 2:2 And both Jesus was called.\n",
+      {{"John 1:9; John 2:2"},
+       "John 2:2 And both Jesus was called.\n",
        "selahword: no verse John 1:9 (John 1 has 2 verses)\n"},
       {{"Jude 9"}, "", "selahword: no verse Jude 9 (Jude has 3 verses)\n"},
       {{"John 5"}, "", "selahword: no chapter John 5 (John has 2 chapters)\n"},
@@ -107,7 +109,8 @@ TEST(ShowInstalledText, EveryChapterOfTheBible) {
   for (int book = 1; book <= formats::kBookCount; ++book) {
     const std::string name(formats::English().books[book - 1].name);
     std::vector<std::string> expected;  // per chapter, from index 1
-    std::istringstream lines(pc::testing::readFile(directory + "/" + std::string(formats::BookFiles()[book - 1].fileName)));
+    std::istringstream lines(
+        pc::testing::readFile(directory + "/" + std::string(formats::BookFiles()[book - 1].fileName)));
     std::string title;
     for (std::string line; std::getline(lines, line);) {
       line.erase(line.find_last_not_of(" \r") + 1);
@@ -128,8 +131,8 @@ TEST(ShowInstalledText, EveryChapterOfTheBible) {
     for (std::size_t chapter = 1; chapter <= expected.size(); ++chapter) {
       // A book of one chapter is named alone: "Jude 1" is its first verse.
       const Outcome run = Show(expected.size() == 1 ? std::vector<std::string>{name}
-                                                : std::vector<std::string>{name, std::to_string(chapter)},
-                           directory);
+                                                    : std::vector<std::string>{name, std::to_string(chapter)},
+                               directory);
       ASSERT_EQ(run.out, expected[chapter - 1]) << name << " " << chapter;
       EXPECT_EQ(run.status, 0);
       ++chapters;

@@ -30,7 +30,8 @@ class ContentsBuilder {
         inVerse_ = false;
         const std::string_view label = TrimmedRight(kChapterLabel.In(line));
         const int number = EndingNumber(label);
-        contents_.chapters.push_back({number > 0 ? number : contents_.LastChapter() + 1, std::string(label), index, {}});
+        contents_.chapters.push_back(
+            {number > 0 ? number : contents_.LastChapter() + 1, std::string(label), index, {}});
         break;
       }
       case LineKind::VerseStart: {

@@ -18,9 +18,9 @@ struct BookVerse {
 };
 
 struct BookChapter {
-  int number;          // from the end of its label, else one more than the chapter before
-  std::string label;   // "CHAPTER 3", "PSALM 23"; empty for verses before any chapter heading
-  std::size_t line;    // of its heading
+  int number;         // from the end of its label, else one more than the chapter before
+  std::string label;  // "CHAPTER 3", "PSALM 23"; empty for verses before any chapter heading
+  std::size_t line;   // of its heading
   std::vector<BookVerse> verses;
 };
 

@@ -31,8 +31,8 @@ std::string LeadingDigit(std::string_view written, const Language& language) {
     std::string found;
     EachAlternative(language.ordinalWords[i], [&](std::string_view word) {
       const std::string lowerWord = Lowered(word);
-      const bool ended = lowered.size() > lowerWord.size() &&
-                         (lowered[lowerWord.size()] == ' ' || lowered[lowerWord.size()] == '.');
+      const bool ended =
+          lowered.size() > lowerWord.size() && (lowered[lowerWord.size()] == ' ' || lowered[lowerWord.size()] == '.');
       if (found.empty() && ended && lowered.starts_with(lowerWord)) found = digit + lowered.substr(lowerWord.size());
     });
     if (!found.empty()) return found;

@@ -53,8 +53,8 @@ class Checker {
 PassageVerses SelectVerses(const Passage& passage, const BookContents& book, const Language& language) {
   const Checker checker(passage, book, language);
   PassageVerses selected;
-  for (const auto& [chapter, verse] : {std::pair{passage.fromChapter, passage.fromVerse},
-                                       std::pair{passage.toChapter, passage.toVerse}}) {
+  for (const auto& [chapter, verse] :
+       {std::pair{passage.fromChapter, passage.fromVerse}, std::pair{passage.toChapter, passage.toVerse}}) {
     selected.problem = checker.Problem(chapter, verse);
     if (!selected.problem.empty()) return selected;
   }

@@ -103,8 +103,8 @@ TEST(PassageVerses, EveryChapterOfTheInstalledText) {
       EXPECT_EQ(SelectVerses(whole, book, English()).verses.size(), static_cast<std::size_t>(count)) << name << chapter;
       Passage past{number, chapter, count + 1, chapter, count + 1};
       const std::string where = book.LastChapter() == 1 ? name : name + " " + std::to_string(chapter);
-      EXPECT_TRUE(SelectVerses(past, book, English()).problem.ends_with("(" + where + " has " + std::to_string(count) +
-                                                                        " verses)"))
+      EXPECT_TRUE(SelectVerses(past, book, English())
+                      .problem.ends_with("(" + where + " has " + std::to_string(count) + " verses)"))
           << name << chapter;
       verses += count;
     }

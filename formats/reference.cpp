@@ -12,7 +12,9 @@ constexpr int kLargestNumber = 999;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Bytes beyond ASCII count as letters: book names of other languages.
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80; }
+bool IsLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+}
 bool IsGap(char c) { return c == ' ' || c == '\t' || c == '.'; }
 
 std::string_view Trimmed(std::string_view text) {
@@ -49,7 +51,8 @@ std::optional<Numbers> ReadNumbers(std::string_view text) {
       ++at;
     } else if (IsDigit(c)) {
       int value = 0;
-      for (; at < text.size() && IsDigit(text[at]); ++at) value = std::min(kLargestNumber + 1, value * 10 + (text[at] - '0'));
+      for (; at < text.size() && IsDigit(text[at]); ++at)
+        value = std::min(kLargestNumber + 1, value * 10 + (text[at] - '0'));
       numbers.pattern += 'n';
       numbers.values.push_back(value);
     } else if (c == ':' || c == '.') {
@@ -98,7 +101,9 @@ std::size_t NextBookStart(std::string_view text) {
   }
   auto startsLetter = [&](std::size_t i) { return i < words.size() && IsLetter(words[i].text.front()); };
   // "1" in "1 Cor": the number of a book's name.
-  auto isOrdinal = [&](std::size_t i) { return words[i].text.size() == 1 && IsDigit(words[i].text[0]) && startsLetter(i + 1); };
+  auto isOrdinal = [&](std::size_t i) {
+    return words[i].text.size() == 1 && IsDigit(words[i].text[0]) && startsLetter(i + 1);
+  };
   for (std::size_t i = 1; i < words.size(); ++i) {
     if (!IsDigit(words[i - 1].text.back()) || (startsLetter(i) && isOrdinal(i - 1))) continue;
     if (startsLetter(i) || isOrdinal(i)) return words[i].at;

@@ -1,10 +1,11 @@
+#include "formats/reference.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "formats/book_names.h"
-#include "formats/reference.h"
 
 namespace formats {
 namespace {
@@ -23,7 +24,8 @@ std::string Show(const std::vector<Passage>& passages) {
   std::string shown;
   for (const Passage& p : passages)
     shown += "{" + std::to_string(p.book) + " " + std::to_string(p.fromChapter) + ":" + std::to_string(p.fromVerse) +
-             "-" + std::to_string(p.toChapter) + ":" + (p.toVerse == E ? std::string("end") : std::to_string(p.toVerse)) + "}";
+             "-" + std::to_string(p.toChapter) + ":" +
+             (p.toVerse == E ? std::string("end") : std::to_string(p.toVerse)) + "}";
   return shown;
 }
 
@@ -121,9 +123,9 @@ TEST(References, Names) {
     std::string_view text;
     std::string_view name;
   } cases[] = {
-      {"jn3:16", "John 3:16"},          {"John 3:16-18", "John 3:16-18"}, {"gen1:1-2:3", "Genesis 1:1-2:3"},
-      {"ps 23", "Psalms 23"},            {"ps 23-24", "Psalms 23-24"},    {"ruth", "Ruth"},
-      {"jude 3", "Jude 3"},              {"jude 3-5", "Jude 3-5"},        {"Gen 1-2:3", "Genesis 1:1-2:3"},
+      {"jn3:16", "John 3:16"}, {"John 3:16-18", "John 3:16-18"}, {"gen1:1-2:3", "Genesis 1:1-2:3"},
+      {"ps 23", "Psalms 23"},  {"ps 23-24", "Psalms 23-24"},     {"ruth", "Ruth"},
+      {"jude 3", "Jude 3"},    {"jude 3-5", "Jude 3-5"},         {"Gen 1-2:3", "Genesis 1:1-2:3"},
   };
   for (const auto& c : cases) {
     const std::vector<ParsedReference> parsed = ParseReferences(c.text, English());

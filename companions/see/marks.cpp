@@ -13,8 +13,7 @@ bool SameAt(std::string_view line, std::size_t at, std::string_view text) {
   return true;
 }
 
-std::optional<std::size_t> FindIn(std::string_view line, std::string_view text, std::size_t from,
-                                  std::size_t before) {
+std::optional<std::size_t> FindIn(std::string_view line, std::string_view text, std::size_t from, std::size_t before) {
   for (std::size_t at = from; at < before && at + text.size() <= line.size(); ++at)
     if (SameAt(line, at, text)) return at;
   return std::nullopt;
@@ -26,11 +25,13 @@ std::optional<Place> FindText(TextLines& lines, std::string_view text, Place fro
   if (text.empty()) return std::nullopt;
   constexpr std::size_t kWholeLine = std::string_view::npos;
   for (std::size_t line = from.line; lines.has(line); ++line) {
-    if (auto at = FindIn(lines.line(line), text, line == from.line ? from.byte : 0, kWholeLine)) return Place{line, *at};
+    if (auto at = FindIn(lines.line(line), text, line == from.line ? from.byte : 0, kWholeLine))
+      return Place{line, *at};
   }
   // Round from the start, up to where the find began.
   for (std::size_t line = 0; line <= from.line && lines.has(line); ++line) {
-    if (auto at = FindIn(lines.line(line), text, 0, line == from.line ? from.byte : kWholeLine)) return Place{line, *at};
+    if (auto at = FindIn(lines.line(line), text, 0, line == from.line ? from.byte : kWholeLine))
+      return Place{line, *at};
   }
   return std::nullopt;
 }

@@ -55,10 +55,10 @@ struct KeyHelp {
 };
 
 void drawKeyLine(int row, bool book) {
-  static constexpr KeyHelp kText[] = {{"\x18\x19 PgUp PgDn Home End", "Move"}, {"F /", "Find"}, {"N F3", "Next"},
-                                      {"G", "Line"}, {"Esc F10", "Leave"}};
-  static constexpr KeyHelp kBook[] = {{"\x18\x19 PgUp/Dn", "Move"}, {"F /", "Find"}, {"N F3", "Next"},
-                                      {"G", "Go to"}, {"^PgUp/Dn", "Chapter"}, {"Esc", "Leave"}};
+  static constexpr KeyHelp kText[] = {
+      {"\x18\x19 PgUp PgDn Home End", "Move"}, {"F /", "Find"}, {"N F3", "Next"}, {"G", "Line"}, {"Esc F10", "Leave"}};
+  static constexpr KeyHelp kBook[] = {{"\x18\x19 PgUp/Dn", "Move"}, {"F /", "Find"}, {"N F3", "Next"}, {"G", "Go to"},
+                                      {"^PgUp/Dn", "Chapter"},      {"Esc", "Leave"}};
   const Look& l = look();
   fillRow(row, l.keys);
   int column = 2;
@@ -216,7 +216,8 @@ void Viewer::find(bool again) {
 
 // A line number; in a book file a chapter or chapter:verse.
 void Viewer::goTo() {
-  std::optional<std::string> answer = AskOnKeyLine(places_.IsBook() ? "Go to chapter or chapter:verse: " : "Go to line: ");
+  std::optional<std::string> answer =
+      AskOnKeyLine(places_.IsBook() ? "Go to chapter or chapter:verse: " : "Go to line: ");
   if (!answer || answer->empty()) return;
   std::optional<std::size_t> line;
   if (places_.IsBook()) {
@@ -242,10 +243,21 @@ void Viewer::draw() {
 bool Viewer::handle(pc::Key key) {
   if (key.ascii == 27 || key == pc::pairOf(NamedKey::kF10)) return false;  // Esc however typed, F10
   switch (key.ascii) {
-    case 'F': case 'f': case '/': find(false); return true;
-    case 'N': case 'n': find(true); return true;
-    case 'G': case 'g': goTo(); return true;
-    default: break;
+    case 'F':
+    case 'f':
+    case '/':
+      find(false);
+      return true;
+    case 'N':
+    case 'n':
+      find(true);
+      return true;
+    case 'G':
+    case 'g':
+      goTo();
+      return true;
+    default:
+      break;
   }
   if (key.ascii != 0) return true;
   std::size_t page = pageRows();
