@@ -13,6 +13,7 @@
 
 #include "console.h"
 #include "dos.h"
+#include "machine.h"
 #include "machine_marker.h"
 #include "names.h"
 #include "state.h"
@@ -195,7 +196,9 @@ RunResult runCommandLine(std::string_view commandLine) {
     return result;
   }
   words.erase(words.begin());
-  return runProgram(path, words);
+  result = runProgram(path, words);
+  if (result.endSignal != 0) exitBySignal(result.endSignal);
+  return result;
 }
 
 }  // namespace pc

@@ -30,7 +30,10 @@ std::string findProgram(std::string_view name);
 // its normal state and the screen is repainted afterwards.
 RunResult runProgram(const std::string& path, const std::vector<std::string>& arguments);
 
-// Splits the line at blanks, finds the program and runs it.
+// Splits the line at blanks, finds the program and runs it. A hangup or
+// termination that came while it ran ends this program too once the child
+// has ended (exitBySignal); a caller with clean-up of its own uses
+// runProgram and its endSignal.
 RunResult runCommandLine(std::string_view commandLine);
 
 // The package directory: where the running program lives (POSIX path).

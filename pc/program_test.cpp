@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include "dos.h"
 #include "pc/testing/script_run.h"
 #include "pc/testing/program_runs.h"
@@ -35,6 +37,20 @@ TEST(SharedMachine, ChildContinuesOnTheParentsScreenAndScript) {
   EXPECT_TRUE(snaps[0].row(2).starts_with("CHILD LINE "));
   EXPECT_TRUE(snaps[0].row(3).starts_with("PARENT AGAIN started 1 status 7 "));
   EXPECT_EQ(run.out, "parent before\nchild says hello\nparent after\n");
+}
+
+// Closing the terminal or kill -TERM while a child runs: the child gets the
+// hangup, and the parent ends by the signal once the child has ended.
+TEST(ProgramStart, AnEndSignalDuringAChildEndsTheParentAfterTheChild) {
+  ScratchDirectory dir;
+  dir.write("ender", "#!/bin/sh\ntrap 'echo hangup > " + dir.file("child.got") + "; exit 0' HUP\nkill -TERM $PPID\n"
+                     "i=0; while [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done\n");
+  ::chmod(dir.file("ender").c_str(), 0755);
+  auto run = runBuiltProgram(kPrograms + "/handover_parent", {dir.file("ender")},
+                             {{"PC_KEYS", "Esc"}, {"PC_SCREEN", dir.file("screen")}}, dir.path());
+  EXPECT_EQ(run.status, 128 + SIGTERM);
+  EXPECT_EQ(dir.read("child.got"), "hangup\n");
+  EXPECT_EQ(run.out, "parent before\n");
 }
 
 TEST(SharedMachine, ScriptUsedUpInTheChildEndsTheParentToo) {
