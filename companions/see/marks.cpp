@@ -1,10 +1,14 @@
 #include "marks.h"
 
+#include "formats/pc_letters.h"
+
 namespace see {
 namespace {
 
-char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-bool IsLetter(char c) { return Folded(c) >= 'A' && Folded(c) <= 'Z'; }
+// Letters are those of the PC set, so that a text beyond A to Z is found
+// in any case too (corazón, CORAZÓN).
+uint8_t Folded(char c) { return formats::PcUpper(static_cast<uint8_t>(c)); }
+bool IsLetter(char c) { return formats::IsPcLetter(static_cast<uint8_t>(c)); }
 
 bool SameAt(std::string_view line, std::size_t at, std::string_view text) {
   if (at + text.size() > line.size()) return false;

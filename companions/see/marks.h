@@ -29,7 +29,7 @@ struct Span {
 std::optional<Place> FindText(TextLines& lines, std::string_view text, Place from);
 
 // Where the words stand in line as whole words, in any case: not inside a
-// longer word, letters being A to Z.
+// longer word, letters being those of the PC set.
 std::vector<Span> WholeWords(std::string_view line, const std::vector<std::string>& words);
 
 }  // namespace see

@@ -9,6 +9,7 @@
 #include "pc/program.h"
 #include "pc/testing/program_runs.h"
 #include "pc/testing/script_run.h"
+#include "marks.h"
 #include "text_lines.h"
 #include "viewer.h"
 
@@ -174,6 +175,19 @@ TEST(See, ResultFileWordsStandOut) {
   EXPECT_EQ(trimmed(s.row(9)), "    1 The king of the LORD'S KINGDOM, lord.");
   EXPECT_EQ(trimmed(marked), "          ^^^^        ^^^^            ^^^^");
   EXPECT_EQ(s.attribute(36, 4), 0x17);  // KING in the header is left as it is
+}
+
+// Letters of the PC set beyond A to Z are letters too, in either case
+// (\x82 is é, \x90 É, \xA1 í).
+TEST(See, WordsAndFindsBeyondAToZ) {
+  const std::vector<see::Span> spans = see::WholeWords("un caf\x82 y CAF\x90, caf\x82s cafeter\xA1a", {"CAF\x90"});
+  ASSERT_EQ(spans.size(), 2u);
+  EXPECT_EQ(spans[0].begin, 3u);
+  EXPECT_EQ(spans[1].begin, 10u);
+  see::TextLines lines("caf\x82\nmore\nCAF\x90\n");
+  const std::optional<see::Place> found = see::FindText(lines, "caf\x82", {1, 0});
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->line, 2u);
 }
 
 TEST(See, ShowsTabsAndPcCharactersAsAPcDoes) {
