@@ -25,7 +25,7 @@ constexpr long kReadReserve = 500;  // bytes a block read leaves free
 // name stops at a name stopper.
 std::optional<NormalisedName> AskFileName(EditorWorkArea& state, std::string_view prompt) {
   MessageLine(state);
-  OutputText(state, prompt);
+  OutputText(state.window, prompt);
   PromptInput(state, state.prompts.blockFileName);
   if (state.prompts.blockFileName.length == 0) return std::nullopt;
   NormalisedName normalised =
@@ -42,7 +42,7 @@ void ShowAndWait(EditorWorkArea& state, const std::string& message) {
 bool MayWrite(EditorWorkArea& state, const NormalisedName& name) {
   if (!pc::dos::File::open(name.path, pc::dos::Access::kRead).isOpen()) return true;
   MessageLine(state);
-  OutputText(state, "Overwrite old " + name.name);
+  OutputText(state.window, "Overwrite old " + name.name);
   return AskYesNo(state);
 }
 

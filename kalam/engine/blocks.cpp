@@ -243,7 +243,7 @@ void PrintFailed(EditorWorkArea& state, pc::Printer& printer) {
 void PrintBlock(EditorWorkArea& state) {
   StoreLine(state);
   MessageLine(state);
-  OutputText(state, "Printing");
+  OutputText(state.window, "Printing");
   unsigned from = 0;
   unsigned to = state.text.end;  // through the CR the run appended
   if (state.blockShown() && state.text.position(kBlockBegin) < state.text.position(kBlockEnd)) {

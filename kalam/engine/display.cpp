@@ -218,33 +218,33 @@ void RedrawWindow(EditorWorkArea& state) {
   PlaceScreenCursor(state);
 }
 
-void ScrollRowsUp(EditorWorkArea& state, int fromRow, int lines) {
-  int rows = state.window.height - fromRow + 1;
+void ScrollRowsUp(WindowPart& window, int fromRow, int lines) {
+  int rows = window.height - fromRow + 1;
   if (lines <= 0 || rows <= 0) return;
-  if (state.window.screenOutput) {
-    int top = state.window.top + fromRow + 1;  // 1-based screen rows
-    pc::video().scrollUp(state.window.left + 1, top, state.window.left + state.window.width + 1,
-                         state.window.top + state.window.height + 1, std::min(lines, rows),
-                         state.window.attributes.text);
+  if (window.screenOutput) {
+    int top = window.top + fromRow + 1;  // 1-based screen rows
+    pc::video().scrollUp(window.left + 1, top, window.left + window.width + 1,
+                         window.top + window.height + 1, std::min(lines, rows),
+                         window.attributes.text);
   }
-  if (state.window.firstDirtyRow > fromRow && state.window.firstDirtyRow <= state.window.height) {
-    state.window.firstDirtyRow = std::max(fromRow, state.window.firstDirtyRow - lines);
+  if (window.firstDirtyRow > fromRow && window.firstDirtyRow <= window.height) {
+    window.firstDirtyRow = std::max(fromRow, window.firstDirtyRow - lines);
   }
-  MarkRowsFrom(state.window, std::max(fromRow, state.window.height - lines + 1));
+  MarkRowsFrom(window, std::max(fromRow, window.height - lines + 1));
 }
 
-void ScrollRowsDown(EditorWorkArea& state, int fromRow, int lines) {
-  int rows = state.window.height - fromRow + 1;
+void ScrollRowsDown(WindowPart& window, int fromRow, int lines) {
+  int rows = window.height - fromRow + 1;
   if (lines <= 0 || rows <= 0) return;
-  if (state.window.screenOutput) {
-    int top = state.window.top + fromRow + 1;
-    pc::video().scrollDown(state.window.left + 1, top, state.window.left + state.window.width + 1,
-                           state.window.top + state.window.height + 1, std::min(lines, rows),
-                           state.window.attributes.text);
+  if (window.screenOutput) {
+    int top = window.top + fromRow + 1;
+    pc::video().scrollDown(window.left + 1, top, window.left + window.width + 1,
+                           window.top + window.height + 1, std::min(lines, rows),
+                           window.attributes.text);
   }
-  if (state.window.firstDirtyRow > fromRow && state.window.firstDirtyRow <= state.window.height) {
-    state.window.firstDirtyRow =
-        std::min(state.window.height + 1, state.window.firstDirtyRow + lines);
+  if (window.firstDirtyRow > fromRow && window.firstDirtyRow <= window.height) {
+    window.firstDirtyRow =
+        std::min(window.height + 1, window.firstDirtyRow + lines);
   }
 }
 
@@ -281,7 +281,7 @@ void BringCursorIntoView(EditorWorkArea& state) {
     top = current;
     state.window.cursorRow = 1;
     if (moved == 1) {
-      ScrollRowsDown(state, 1, 1);
+      ScrollRowsDown(state.window, 1, 1);
       DrawTextRow(state, 1, current);
     } else {
       MarkAllRows(state.window);
@@ -294,7 +294,7 @@ void BringCursorIntoView(EditorWorkArea& state) {
   } else if (n <= h + 1) {
     int lines = n - h + 1;
     for (int i = 0; i < lines; ++i) top = NextLineStart(state.text, top);
-    ScrollRowsUp(state, 1, lines);
+    ScrollRowsUp(state.window, 1, lines);
     state.window.cursorRow = h - 1;
   } else {
     top = current;
@@ -342,7 +342,7 @@ bool ShiftRowsDown(EditorWorkArea& state, int fromRow) {
     MarkRowsFrom(state.window, fromRow);
     return false;
   }
-  ScrollRowsDown(state, fromRow, 1);
+  ScrollRowsDown(state.window, fromRow, 1);
   return true;
 }
 
@@ -351,7 +351,7 @@ bool ShiftRowsUp(EditorWorkArea& state, int fromRow) {
     MarkRowsFrom(state.window, fromRow);
     return false;
   }
-  ScrollRowsUp(state, fromRow, 1);
+  ScrollRowsUp(state.window, fromRow, 1);
   return true;
 }
 

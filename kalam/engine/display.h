@@ -35,8 +35,8 @@ void RedrawWindow(EditorWorkArea& state);
 // Scrolls text rows from..H by lines and keeps the out-of-date marker in
 // step. Up (the text moves up): the vacated bottom rows are marked out of
 // date. Down: the vacated rows are left blank for the caller to draw.
-void ScrollRowsUp(EditorWorkArea& state, int fromRow, int lines);
-void ScrollRowsDown(EditorWorkArea& state, int fromRow, int lines);
+void ScrollRowsUp(WindowPart& window, int fromRow, int lines);
+void ScrollRowsDown(WindowPart& window, int fromRow, int lines);
 // Showing edits: at once when the user waits for it; while keys are waiting
 // (type-ahead) the rows are only marked, and one redraw shows them later.
 // The cursor row, from the LineBuffer:
@@ -70,11 +70,11 @@ void EraseTypedSequence(EditorWorkArea& state);
 void MessageLine(EditorWorkArea& state);
 // Character output in the message rectangle: CR, LF (scrolling), backspace
 // and BEL act; other bytes are written with the output attribute.
-void OutputText(EditorWorkArea& state, std::string_view text);
-void OutputCharacter(EditorWorkArea& state, uint8_t c);
+void OutputText(WindowPart& window, std::string_view text);
+void OutputCharacter(WindowPart& window, uint8_t c);
 // A control byte as a caret and its letter, other bytes as they are.
-void OutputKey(EditorWorkArea& state, uint8_t c);
-void SetOutputAttribute(EditorWorkArea& state, uint8_t attribute);
+void OutputKey(WindowPart& window, uint8_t c);
+void SetOutputAttribute(WindowPart& window, uint8_t attribute);
 // MessageLine, then text in the message attribute.
 void ShowMessage(EditorWorkArea& state, std::string_view text);
 

@@ -205,7 +205,7 @@ bool LeaveRun(EditorWorkArea& state) {
   }
   EndWindow(state);
   pc::video().setCursor(1, kLeavingCursorRow + 1);
-  SetOutputAttribute(state, state.window.attributes.text);
+  SetOutputAttribute(state.window, state.window.attributes.text);
   return true;
 }
 

@@ -171,8 +171,8 @@ constexpr int kPausesInEachPlace = 4;
 constexpr int kPauseMillisecondsPerDelayUnit = 10;
 
 void Write(EditorWorkArea& state, std::string_view text, uint8_t attribute) {
-  SetOutputAttribute(state, attribute);
-  OutputText(state, text);
+  SetOutputAttribute(state.window, attribute);
+  OutputText(state.window, text);
 }
 
 // The cursor goes back and forth between the match and the question, so the
@@ -331,7 +331,7 @@ void RunSearch(EditorWorkArea& state) {
 // The prompts of Find and FindReplace.
 void Ask(EditorWorkArea& state, std::string_view word, PromptRecord& record) {
   MessageLine(state);
-  OutputText(state, word);
+  OutputText(state.window, word);
   PromptInput(state, record);
 }
 

@@ -112,7 +112,7 @@ void ScrollUp(EditorWorkArea& state) {
   unsigned& top = state.text.position(kWindowTop);
   if (top == 0) return;
   top = PreviousLineStart(state.text, top);
-  ScrollRowsDown(state, 1, 1);
+  ScrollRowsDown(state.window, 1, 1);
   DrawTextRow(state, 1, top);
   if (state.window.cursorRow + 1 < state.window.height) {
     ++state.window.cursorRow;
@@ -129,7 +129,7 @@ void ScrollDown(EditorWorkArea& state) {
   unsigned& top = state.text.position(kWindowTop);
   if (IsLastLine(state.text, top)) return;
   top = NextLineStart(state.text, top);
-  ScrollRowsUp(state, 1, 1);
+  ScrollRowsUp(state.window, 1, 1);
   if (state.window.cursorRow > 1) {
     --state.window.cursorRow;
     return;

@@ -25,7 +25,7 @@ uint8_t ReadPlainKey(EditorWorkArea& state) {
 int ShownWidth(uint8_t c) { return c < 32 ? 2 : 1; }
 
 void EraseShown(EditorWorkArea& state, uint8_t c) {
-  for (int i = ShownWidth(c); i > 0; --i) OutputText(state, "\b \b");
+  for (int i = ShownWidth(c); i > 0; --i) OutputText(state.window, "\b \b");
 }
 
 class PromptEditor {
@@ -34,8 +34,8 @@ class PromptEditor {
       : state_(state), record_(record), recall_(record.length) {}
 
   void run() {
-    OutputText(state_, ": ");
-    for (int i = 0; i < record_.length; ++i) OutputKey(state_, at(i));
+    OutputText(state_.window, ": ");
+    for (int i = 0; i < record_.length; ++i) OutputKey(state_.window, at(i));
     bool armed = true;  // the first character typed replaces the shown answer
     for (;;) {
       CommandRead read = readQuietly();
@@ -89,13 +89,13 @@ class PromptEditor {
     if (armed) eraseTyped();
     if (record_.length >= record_.maximum) return;
     at(record_.length++) = c;
-    OutputKey(state_, c);
+    OutputKey(state_.window, c);
     recall_ = std::max(recall_, record_.length);
   }
 
   void recallOne() {
     if (record_.length >= recall_) return;
-    OutputKey(state_, at(record_.length));
+    OutputKey(state_.window, at(record_.length));
     ++record_.length;
   }
 
@@ -122,19 +122,19 @@ class PromptEditor {
 void PromptInput(EditorWorkArea& state, PromptRecord& record) { PromptEditor(state, record).run(); }
 
 bool AskYesNo(EditorWorkArea& state) {
-  OutputText(state, " (Y/N)? ");
+  OutputText(state.window, " (Y/N)? ");
   for (;;) {
     uint8_t key = ReadPlainKey(state);
     if (key == 'y' || key == 'n') key = static_cast<uint8_t>(key - 32);
     if (key == 'Y' || key == 'N') {
-      OutputCharacter(state, key);
+      OutputCharacter(state.window, key);
       return key == 'Y';
     }
   }
 }
 
 void WaitForEsc(EditorWorkArea& state) {
-  OutputText(state, ". Press <ESC>");
+  OutputText(state.window, ". Press <ESC>");
   while (ReadPlainKey(state) != kEsc) {
   }
 }

@@ -37,13 +37,13 @@ constexpr int kNameMinWidth = 55;
 constexpr unsigned kBytesBetweenKeyChecks = 16384;
 
 // Writes text at column of the status line, clipped to the window.
-void PutStatus(EditorWorkArea& state, int column, std::string_view text) {
-  if (!state.window.screenOutput) return;
+void PutStatus(WindowPart& window, int column, std::string_view text) {
+  if (!window.screenOutput) return;
   pc::Video& video = pc::video();
   for (char c : text) {
-    if (column > state.window.width) return;
-    video.put(state.window.left + column + 1, state.window.top + 1, static_cast<uint8_t>(c),
-              state.window.attributes.status);
+    if (column > window.width) return;
+    video.put(window.left + column + 1, window.top + 1, static_cast<uint8_t>(c),
+              window.attributes.status);
     ++column;
   }
 }
@@ -65,18 +65,18 @@ std::string ShortFileName(const EditorWorkArea& state) {
 }
 
 void DrawFixedWords(EditorWorkArea& state) {
-  PutStatus(state, 0, std::string(static_cast<std::size_t>(state.window.width) + 1, ' '));
-  PutStatus(state, kLineLabelColumn, "Line ");
-  PutStatus(state, kColumnLabelColumn, "Col ");
-  if (state.option(kOptionInsert)) PutStatus(state, kInsertColumn, "Insert");
+  PutStatus(state.window, 0, std::string(static_cast<std::size_t>(state.window.width) + 1, ' '));
+  PutStatus(state.window, kLineLabelColumn, "Line ");
+  PutStatus(state.window, kColumnLabelColumn, "Col ");
+  if (state.option(kOptionInsert)) PutStatus(state.window, kInsertColumn, "Insert");
   bool indentShown = state.option(kOptionIndent) && state.window.width >= kIndentMinWidth;
-  if (indentShown) PutStatus(state, kIndentColumn, "Indent");
+  if (indentShown) PutStatus(state.window, kIndentColumn, "Indent");
   bool indentLeftOut = state.option(kOptionIndent) && !indentShown;
   if (state.option(kOptionTabMode) && state.window.width >= kTabMinWidth && !indentLeftOut) {
-    PutStatus(state, kTabColumn, "Tab");
+    PutStatus(state.window, kTabColumn, "Tab");
   }
   if (state.window.width >= kNameMinWidth && state.file.shownName[0] != 0) {
-    PutStatus(state, kNameColumn, ShortFileName(state));
+    PutStatus(state.window, kNameColumn, ShortFileName(state));
   }
   state.window.statusDrawn = true;
   state.window.shownColumn = -1;
@@ -123,12 +123,12 @@ void UpdateStatusLine(EditorWorkArea& state) {
   if (!state.window.screenOutput || KeyWaiting(state)) return;
   if (!state.window.statusDrawn) DrawFixedWords(state);
   if (state.line.column != state.window.shownColumn) {
-    PutStatus(state, kColumnNumberColumn, Padded(state.line.column + 1, kColumnNumberWidth));
+    PutStatus(state.window, kColumnNumberColumn, Padded(state.line.column + 1, kColumnNumberWidth));
     state.window.shownColumn = state.line.column;
   }
   long number = CurrentLineNumber(state);
   if (number >= 0 && number != state.window.shownLine) {
-    PutStatus(state, kLineNumberColumn, Padded(number, kLineNumberWidth));
+    PutStatus(state.window, kLineNumberColumn, Padded(number, kLineNumberWidth));
     state.window.shownLine = number;
   }
   PlaceScreenCursor(state);
@@ -147,12 +147,12 @@ void ShowTypedSequence(EditorWorkArea& state) {
     }
   }
   shown.resize(kTypedWidth, ' ');
-  PutStatus(state, kTypedColumn, shown);
+  PutStatus(state.window, kTypedColumn, shown);
   state.keys.typedShown = true;
 }
 
 void EraseTypedSequence(EditorWorkArea& state) {
-  PutStatus(state, kTypedColumn, std::string(kTypedWidth, ' '));
+  PutStatus(state.window, kTypedColumn, std::string(kTypedWidth, ' '));
   state.keys.typedShown = false;
 }
 
@@ -164,60 +164,60 @@ constexpr uint8_t kBell = 7;
 
 // Output that runs on past the status line covers text rows: they are
 // drawn again at the next redraw.
-void NextRow(EditorWorkArea& state) {
-  const ScreenRect& rect = state.window.messageRect;
-  if (state.window.outputRow < rect.bottom) {
-    ++state.window.outputRow;
+void NextRow(WindowPart& window) {
+  const ScreenRect& rect = window.messageRect;
+  if (window.outputRow < rect.bottom) {
+    ++window.outputRow;
   } else {
     pc::video().scrollUp(rect.left + 1, rect.top + 1, rect.right + 1, rect.bottom + 1, 1,
-                         state.window.outputAttribute);
-    MarkAllRows(state.window);
+                         window.outputAttribute);
+    MarkAllRows(window);
   }
-  MarkRowsFrom(state.window, state.window.outputRow - state.window.top);
+  MarkRowsFrom(window, window.outputRow - window.top);
 }
 
-void PlaceOutputCursor(EditorWorkArea& state) {
-  pc::video().setCursor(state.window.outputColumn + 1, state.window.outputRow + 1);
+void PlaceOutputCursor(WindowPart& window) {
+  pc::video().setCursor(window.outputColumn + 1, window.outputRow + 1);
 }
 
 }  // namespace
 
-void SetOutputAttribute(EditorWorkArea& state, uint8_t attribute) {
-  state.window.outputAttribute = attribute;
+void SetOutputAttribute(WindowPart& window, uint8_t attribute) {
+  window.outputAttribute = attribute;
 }
 
-void OutputCharacter(EditorWorkArea& state, uint8_t c) {
-  if (!state.window.screenOutput) return;
-  const ScreenRect& rect = state.window.messageRect;
+void OutputCharacter(WindowPart& window, uint8_t c) {
+  if (!window.screenOutput) return;
+  const ScreenRect& rect = window.messageRect;
   switch (c) {
-    case '\r': state.window.outputColumn = rect.left; break;
-    case '\n': NextRow(state); break;
+    case '\r': window.outputColumn = rect.left; break;
+    case '\n': NextRow(window); break;
     case kBackspace:
-      state.window.outputColumn = std::max(rect.left, state.window.outputColumn - 1);
+      window.outputColumn = std::max(rect.left, window.outputColumn - 1);
       break;
     case kBell: pc::beep(); break;
     default:
-      pc::video().put(state.window.outputColumn + 1, state.window.outputRow + 1, c,
-                      state.window.outputAttribute);
-      if (++state.window.outputColumn > rect.right) {
-        state.window.outputColumn = rect.left;
-        NextRow(state);
+      pc::video().put(window.outputColumn + 1, window.outputRow + 1, c,
+                      window.outputAttribute);
+      if (++window.outputColumn > rect.right) {
+        window.outputColumn = rect.left;
+        NextRow(window);
       }
       break;
   }
-  PlaceOutputCursor(state);
+  PlaceOutputCursor(window);
 }
 
-void OutputText(EditorWorkArea& state, std::string_view text) {
-  for (char c : text) OutputCharacter(state, static_cast<uint8_t>(c));
+void OutputText(WindowPart& window, std::string_view text) {
+  for (char c : text) OutputCharacter(window, static_cast<uint8_t>(c));
 }
 
-void OutputKey(EditorWorkArea& state, uint8_t c) {
+void OutputKey(WindowPart& window, uint8_t c) {
   if (c < 32) {
-    OutputCharacter(state, '^');
-    OutputCharacter(state, static_cast<uint8_t>(c + 64));
+    OutputCharacter(window, '^');
+    OutputCharacter(window, static_cast<uint8_t>(c + 64));
   } else {
-    OutputCharacter(state, c);
+    OutputCharacter(window, c);
   }
 }
 
@@ -233,14 +233,14 @@ void MessageLine(EditorWorkArea& state) {
   }
   state.window.outputColumn = state.window.left;
   state.window.outputRow = state.window.top;
-  SetOutputAttribute(state, state.window.attributes.status);
-  PlaceOutputCursor(state);
+  SetOutputAttribute(state.window, state.window.attributes.status);
+  PlaceOutputCursor(state.window);
 }
 
 void ShowMessage(EditorWorkArea& state, std::string_view text) {
   MessageLine(state);
-  SetOutputAttribute(state, state.window.attributes.message);
-  OutputText(state, text);
+  SetOutputAttribute(state.window, state.window.attributes.message);
+  OutputText(state.window, text);
 }
 
 }  // namespace kalam
