@@ -64,7 +64,7 @@ bool copyAll(int from, int to, off_t size) {
 }
 
 // Writes the copy beside its final name, then puts it in place in one step,
-// so that a second launcher at the same time never sees half a file. The
+// so that a program never reads half a file. The
 // copy carries the installed file's time, which is how a later start tells
 // an unchanged copy from a newer install.
 bool copyInto(int dataFd, int workFd, const char* name, const struct stat& installed, const std::string& workDir,
@@ -74,8 +74,11 @@ bool copyInto(int dataFd, int workFd, const char* name, const struct stat& insta
     *error = because("cannot read", name);
     return false;
   }
-  std::string temporary = std::string(".") + name + ".new";
-  int to = ::openat(workFd, temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Named for this launcher alone: another one copying at the same time
+  // writes a file of its own.
+  std::string temporary = std::string(".") + name + "." + std::to_string(::getpid());
+  ::unlinkat(workFd, temporary.c_str(), 0);  // left by an earlier launcher that had this number and died
+  int to = ::openat(workFd, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   bool ok = to >= 0 && copyAll(from, to, installed.st_size);
   if (ok) {
     struct timespec times[2] = {installed.st_atim, installed.st_mtim};
