@@ -180,7 +180,7 @@ TEST(See, ResultFileWordsStandOut) {
 // Letters of the PC set beyond A to Z are letters too, in either case
 // (\x82 is é, \x90 É, \xA1 í).
 TEST(See, WordsAndFindsBeyondAToZ) {
-  const std::vector<see::Span> spans = see::WholeWords("un caf\x82 y CAF\x90, caf\x82s cafeter\xA1a", {"CAF\x90"});
+  const std::vector<see::Span> spans = see::WholeWords("un caf\x82 y CAF\x90, caf\x82s cafeter\xA1" "a", {"CAF\x90"});
   ASSERT_EQ(spans.size(), 2u);
   EXPECT_EQ(spans[0].begin, 3u);
   EXPECT_EQ(spans[1].begin, 10u);
