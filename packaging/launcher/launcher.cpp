@@ -99,7 +99,8 @@ std::string namesOf(const std::vector<Text>& texts) {
 }
 
 bool existsIn(const std::string& dir, const std::string& name) {
-  return !pc::detail::entriesNamedNoCase(dir, name).empty();
+  // Entries are matched by their PC names; name comes from the host's command line.
+  return !pc::detail::entriesNamedNoCase(dir, pc::detail::pcName(name)).empty();
 }
 
 int start(const Installation& installation, const char* program, const std::string& directory,
