@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -33,9 +34,9 @@ bool validUtf8(std::string_view text) {
 // ASCII; current only while an input runs (the fuzzer reads its corpus by
 // relative names).
 std::string makeScratchDirectory() {
-  char name[] = "/tmp/name-mapping-fuzz-XXXXXX";
-  if (mkdtemp(name) == nullptr) return "";
-  const std::string dir = name;
+  const char* tmp = std::getenv("TMPDIR");
+  std::string dir = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/name-mapping-fuzz-XXXXXX";
+  if (mkdtemp(dir.data()) == nullptr) return "";
   std::filesystem::create_directory(dir + "/Sub");
   for (const char* file : {"a.txt", "A.TXT", "caf\xc3\xa9.txt", "\xe6\x97\xa5.txt", "Sub/inner.bat", "\xff.bin"}) {
     std::ofstream(dir + "/" + file) << "x";
