@@ -87,6 +87,19 @@ class SearchRun : public ::testing::Test {
 
 ScriptRun Script(std::string_view keys) { return ScriptRun(keys, {25, 3, "VERSCAN"}); }
 
+// A result file named from a word with a PC letter beyond ASCII: that
+// letter is UTF-8 in the name on disk.
+TEST_F(SearchRun, AResultFileNameIsUtf8OnDisk) {
+  writeFile("01-GENS.TXT", "BOOK             THE FIRST BOOK\r\n\r\n.....CHAPTER 1\r\n    1 An \x82migr\x82 came.\r\n");
+  Prepare("01", {"\x82MIGR\x82", "CAME", ""}, "O");
+  ScriptRun script = Script("");
+  bool shown = false;
+  ASSERT_TRUE(Run(script, shown));
+  EXPECT_EQ(state.resultFileName, "\x82MIG-001.TXS");  // as the program names it
+  EXPECT_TRUE(std::filesystem::exists(dir.file("\xc3\xa9MIG-001.TXS")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("\x82MIG-001.TXS")));
+}
+
 TEST_F(SearchRun, WritesEveryMatchingVerseUnderItsReference) {
   Prepare("01,02", {"KING", "LORD", ""});
   ScriptRun script = Script("");
