@@ -8,8 +8,14 @@ function(selah_program name)
   set_property(GLOBAL APPEND PROPERTY SELAH_PROGRAMS ${name})
   target_link_libraries(${name} PRIVATE ${P_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SELAH_PACKAGE_DIR})
+  selah_runtime(${name})
+endfunction()
+
+# selah_runtime(TARGET): the C++ runtime linked in when SELAH_STATIC_RUNTIME
+# asks for it (a program then starts without binding it).
+function(selah_runtime target)
   if(SELAH_STATIC_RUNTIME)
-    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
 endfunction()
 
