@@ -33,14 +33,15 @@ using ReadStep = TextStep;
 
 class BookReader {
  public:
-  // reference lives on from book to book and from search to search. With a
-  // filter, the verses it rules out are not handed on, and whole stretches
-  // of them are passed over unread. budget: about how many bytes the reader
-  // looks through before it hands back control.
   // A book file is read into memory a window at a time; every real book
   // fits in one.
   static constexpr std::size_t kWindow = 4 * 1024 * 1024;
 
+  // reference lives on from book to book and from search to search. With a
+  // filter, the verses it rules out are not handed on, and whole stretches
+  // of them are passed over unread. budget: about how many bytes the reader
+  // looks through before it hands back control; window: the bytes of the
+  // file held at a time.
   explicit BookReader(ReferenceLine& reference, WordFilter* filter = nullptr, std::size_t budget = BookText::kBudget,
                       std::size_t window = kWindow);
 

@@ -25,7 +25,8 @@ struct RawLine {
 
 enum class TextStep {
   Line,     // a line was read
-  Partial,  // a budget of bytes of a long line was looked through; the next call goes on
+  Partial,  // a budget of a long line was looked through, or the bytes given ran out
+            // (NeedsMore); the next call goes on
   End,      // the text has ended
 };
 
