@@ -10,6 +10,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
 
 namespace launcher {
 namespace {
@@ -45,13 +49,54 @@ bool makeDirectories(const std::string& path, std::string* error) {
   return true;
 }
 
-bool copyNeeded(const struct stat& installed, int workFd, const char* name) {
+// The time each copy was given when it was made, one "NAME SECONDS
+// NANOSECONDS" line each, kept in the work directory: a copy whose time is
+// no longer that one was changed by the user since, and stays as it is.
+constexpr const char* kCopiesFile = ".copies";
+using CopyTimes = std::map<std::string, std::pair<long long, long>>;
+
+CopyTimes readCopyTimes(int workFd) {
+  CopyTimes times;
+  int fd = ::openat(workFd, kCopiesFile, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return times;
+  std::string text;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+  ::close(fd);
+  std::istringstream lines(text);
+  std::string name;
+  long long seconds = 0;
+  long nanoseconds = 0;
+  while (lines >> name >> seconds >> nanoseconds) times[name] = {seconds, nanoseconds};
+  return times;
+}
+
+void writeCopyTimes(int workFd, const CopyTimes& times) {
+  std::string text;
+  for (const auto& [name, time] : times) {
+    text += name + " " + std::to_string(time.first) + " " + std::to_string(time.second) + "\n";
+  }
+  std::string temporary = std::string(kCopiesFile) + "." + std::to_string(::getpid());
+  int fd = ::openat(workFd, temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return;  // only the memory of which copies are unchanged is lost
+  bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  if (::close(fd) != 0 || !ok || ::renameat(workFd, temporary.c_str(), workFd, kCopiesFile) != 0) {
+    ::unlinkat(workFd, temporary.c_str(), 0);
+  }
+}
+
+bool earlier(const timespec& a, const timespec& b) {
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+bool copyNeeded(const struct stat& installed, int workFd, const char* name, const CopyTimes& times) {
   struct stat copy {};
   if (::fstatat(workFd, name, &copy, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
   if (S_ISLNK(copy.st_mode)) return true;
-  if (!S_ISREG(copy.st_mode)) return false;
-  return copy.st_mtim.tv_sec < installed.st_mtim.tv_sec ||
-         (copy.st_mtim.tv_sec == installed.st_mtim.tv_sec && copy.st_mtim.tv_nsec < installed.st_mtim.tv_nsec);
+  if (!S_ISREG(copy.st_mode) || !earlier(copy.st_mtim, installed.st_mtim)) return false;
+  auto made = times.find(name);
+  return made == times.end() ||
+         made->second == std::pair<long long, long>(copy.st_mtim.tv_sec, copy.st_mtim.tv_nsec);
 }
 
 bool copyAll(int from, int to, off_t size) {
@@ -135,15 +180,21 @@ bool prepareWorkDirectory(const Text& text, const std::string& workDir, std::str
   }
   bool ok = true;
   int dataFd = ::dirfd(data);
+  CopyTimes times = readCopyTimes(workFd);
+  bool copied = false;
   while (dirent* e = ::readdir(data)) {
     if (!isBookFileName(e->d_name)) continue;
     struct stat installed {};
     if (::fstatat(dataFd, e->d_name, &installed, 0) != 0 || !S_ISREG(installed.st_mode)) continue;
-    if (copyNeeded(installed, workFd, e->d_name) && !copyInto(dataFd, workFd, e->d_name, installed, workDir, error)) {
+    if (!copyNeeded(installed, workFd, e->d_name, times)) continue;
+    if (!copyInto(dataFd, workFd, e->d_name, installed, workDir, error)) {
       ok = false;
       break;
     }
+    times[e->d_name] = {installed.st_mtim.tv_sec, installed.st_mtim.tv_nsec};
+    copied = true;
   }
+  if (copied) writeCopyTimes(workFd, times);
   ::close(workFd);
   ::closedir(data);
   return ok;

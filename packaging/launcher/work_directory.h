@@ -19,9 +19,9 @@ std::string workDirectoryFor(const std::string& textName);
 // Makes the work directory when missing (private to the user, as the data
 // home should be) and brings its copies of the text's files up to date: a
 // copy is made where none is, where a link from an older install stands, or
-// where the installed file is newer than the copy. Other files are left
-// alone, and so is a copy changed since it was made unless the text was
-// installed again after that. On failure, says why in *error.
+// where the installed file is newer than the copy and the copy is as it was
+// made. A copy the user changed is kept, and other files are left alone.
+// On failure, says why in *error.
 bool prepareWorkDirectory(const Text& text, const std::string& workDir, std::string* error);
 
 }  // namespace launcher

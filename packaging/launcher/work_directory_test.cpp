@@ -65,8 +65,9 @@ TEST_F(PreparedWork, CopiesTheBookFilesIntoAPrivateDirectory) {
     ASSERT_EQ(::stat(dir.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u) << dir;
   }
-  // Nothing is left of the copy's temporary files.
-  EXPECT_EQ(std::distance(fs::directory_iterator(work()), fs::directory_iterator()), 2);
+  // Beside the copies only the note of their times; no temporary file is left.
+  EXPECT_EQ(std::distance(fs::directory_iterator(work()), fs::directory_iterator()), 3);
+  EXPECT_TRUE(fs::exists(work() + "/.copies"));
 }
 
 TEST_F(PreparedWork, WritingToTheCopyLeavesTheInstalledFileAlone) {
@@ -83,7 +84,16 @@ TEST_F(PreparedWork, ReplacesALinkFromAnOlderInstallByACopy) {
   EXPECT_EQ(workFile("01-GENS.TXT"), "In the beginning\r\n");
 }
 
-TEST_F(PreparedWork, KeepsAChangedCopyUntilTheTextIsInstalledAgain) {
+TEST_F(PreparedWork, RenewsAnUnchangedCopyWhenTheTextIsInstalledAgain) {
+  prepare();
+  auto copied = fs::last_write_time(work() + "/01-GENS.TXT");
+  scratch_.write("share/01-GENS.TXT", "In the beginning God\r\n");
+  setTime(data() + "/01-GENS.TXT", copied + std::chrono::seconds(20));
+  prepare();
+  EXPECT_EQ(workFile("01-GENS.TXT"), "In the beginning God\r\n");
+}
+
+TEST_F(PreparedWork, KeepsACopyTheUserChangedEvenWhenTheTextIsInstalledAgain) {
   prepare();
   auto copied = fs::last_write_time(work() + "/01-GENS.TXT");
   scratch_.write("home/.local/share/selahword/kjv/01-GENS.TXT", "my notes\r\n");
@@ -92,9 +102,12 @@ TEST_F(PreparedWork, KeepsAChangedCopyUntilTheTextIsInstalledAgain) {
   EXPECT_EQ(workFile("01-GENS.TXT"), "my notes\r\n");
 
   scratch_.write("share/01-GENS.TXT", "In the beginning God\r\n");
+  scratch_.write("share/PARABLES.TXT", "The sower went out\r\n");
   setTime(data() + "/01-GENS.TXT", copied + std::chrono::seconds(20));
+  setTime(data() + "/PARABLES.TXT", copied + std::chrono::seconds(20));
   prepare();
-  EXPECT_EQ(workFile("01-GENS.TXT"), "In the beginning God\r\n");
+  EXPECT_EQ(workFile("01-GENS.TXT"), "my notes\r\n");
+  EXPECT_EQ(workFile("PARABLES.TXT"), "The sower went out\r\n");  // unchanged by the user: renewed
 }
 
 TEST_F(PreparedWork, LeavesTheUsersOwnFilesAlone) {
