@@ -3,15 +3,10 @@
 #include <charconv>
 
 #include "formats/book_names.h"
+#include "formats/trimmed.h"
 
 namespace commandline {
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  return text.substr(start, text.find_last_not_of(' ') - start + 1);
-}
 
 bool IsTestament(std::string_view item, char letter) {
   return item.size() == 2 && (item[0] | 0x20) == letter && (item[1] | 0x20) == 't';
@@ -35,7 +30,7 @@ std::optional<std::vector<int>> ParseBookList(std::string_view list, const forma
   std::vector<int> books;
   for (;;) {
     const std::size_t comma = list.find(',');
-    const std::string_view item = Trimmed(list.substr(0, comma));
+    const std::string_view item = formats::Trimmed(list.substr(0, comma));
     int number = 0;
     const auto [end, problem] = std::from_chars(item.data(), item.data() + item.size(), number);
     if (IsTestament(item, 'o')) {

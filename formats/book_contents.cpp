@@ -1,19 +1,10 @@
 #include "book_contents.h"
 
 #include "book_line.h"
+#include "trimmed.h"
 
 namespace formats {
 namespace {
-
-std::string_view TrimmedRight(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
-}
-
-std::string_view TrimmedLeft(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(' ');
-  return start == std::string_view::npos ? std::string_view() : text.substr(start);
-}
 
 class ContentsBuilder {
  public:
@@ -74,7 +65,7 @@ int EndingNumber(std::string_view text) {
 
 std::string_view VerseStartText(std::string_view line) {
   const std::size_t textFrom = kVerseNumber.Offset() + kVerseNumber.width;
-  return textFrom < line.size() ? TrimmedRight(TrimmedLeft(line.substr(textFrom))) : std::string_view();
+  return textFrom < line.size() ? Trimmed(line.substr(textFrom)) : std::string_view();
 }
 
 void AppendVerseText(std::string& text, std::string_view more) {

@@ -4,11 +4,13 @@
 #include <optional>
 
 #include "book_names.h"
+#include "trimmed.h"
 
 namespace formats {
 namespace {
 
 constexpr int kLargestNumber = 999;
+constexpr std::string_view kBlanks = " \t";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Bytes beyond ASCII count as letters: book names of other languages.
@@ -16,12 +18,6 @@ bool IsLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
 }
 bool IsGap(char c) { return c == ' ' || c == '\t' || c == '.'; }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
 
 // The book name at the start of an item, up to the first digit after a
 // letter; empty when the item starts with its numbers.
@@ -116,9 +112,9 @@ std::vector<Item> Items(std::string_view text) {
   char separator = 0;
   for (;;) {
     const std::size_t end = text.find_first_of(";,");
-    std::string_view item = Trimmed(text.substr(0, end));
+    std::string_view item = Trimmed(text.substr(0, end), kBlanks);
     for (std::size_t next = NextBookStart(item); next != std::string_view::npos; next = NextBookStart(item)) {
-      items.push_back({Trimmed(item.substr(0, next)), separator});
+      items.push_back({Trimmed(item.substr(0, next), kBlanks), separator});
       item.remove_prefix(next);
       separator = ';';
     }
@@ -178,7 +174,7 @@ ParsedReference ParseItem(const Item& item, Context& context, const BookNames& n
   const std::string_view bookPart = BookPart(item.text);
   int book = context.book;
   if (!bookPart.empty()) {
-    const BookLookup found = names.Find(Trimmed(bookPart));
+    const BookLookup found = names.Find(Trimmed(bookPart, kBlanks));
     if (found.book == 0) {
       parsed.problem = NotAReference(item.text, found.problem);
       return parsed;

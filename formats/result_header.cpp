@@ -1,5 +1,7 @@
 #include "result_header.h"
 
+#include "trimmed.h"
+
 namespace formats {
 namespace {
 
@@ -29,12 +31,6 @@ constexpr std::string_view kSearchLabel = "Search fields=";
 // Where the fields stand in lines 3 to 5: after 19 colons, a blank, the
 // label and a blank.
 constexpr std::size_t kFieldColumn = 19 + 1 + 14 + 1;
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  return text.substr(start, text.find_last_not_of(' ') - start + 1);
-}
 
 }  // namespace
 
