@@ -100,11 +100,9 @@ TEST_F(ShowSmallText, WhatNamesNoVerseIsToldAndTheRestPrinted) {
   }
 }
 
-// Every chapter of the installed text, Genesis 1 to Revelation 22: exactly
-// its verses, as read here straight from the book file's lines.
-TEST(ShowInstalledText, EveryChapterOfTheBible) {
-  const std::string directory = SELAH_PACKAGE_DIR;
-  if (!std::filesystem::exists(directory + "/01-GENS.TXT")) GTEST_SKIP() << "no book files in " << directory;
+// Every chapter of a text, Genesis 1 to Revelation 22: exactly its verses,
+// as read here straight from the book file's lines. The count of chapters shown.
+int ShowEveryChapter(const std::string& directory) {
   int chapters = 0;
   for (int book = 1; book <= formats::kBookCount; ++book) {
     const std::string name(formats::English().books[book - 1].name);
@@ -127,18 +125,27 @@ TEST(ShowInstalledText, EveryChapterOfTheBible) {
         expected.back().insert(expected.back().size() - 1, " " + line);
       }
     }
-    ASSERT_EQ(static_cast<int>(expected.size()), formats::BookFiles()[book - 1].chapters) << name;
+    EXPECT_EQ(static_cast<int>(expected.size()), formats::BookFiles()[book - 1].chapters) << name;
     for (std::size_t chapter = 1; chapter <= expected.size(); ++chapter) {
       // A book of one chapter is named alone: "Jude 1" is its first verse.
       const Outcome run = Show(expected.size() == 1 ? std::vector<std::string>{name}
                                                     : std::vector<std::string>{name, std::to_string(chapter)},
                                directory);
-      ASSERT_EQ(run.out, expected[chapter - 1]) << name << " " << chapter;
+      EXPECT_EQ(run.out, expected[chapter - 1]) << directory << ": " << name << " " << chapter;
       EXPECT_EQ(run.status, 0);
-      ++chapters;
+      chapters += run.out == expected[chapter - 1] ? 1 : 0;
     }
   }
-  EXPECT_EQ(chapters, 1189);
+  return chapters;
+}
+
+// The King James text, and the World English Bible where it was made.
+TEST(ShowInstalledText, EveryChapterOfTheBible) {
+  const std::string package = SELAH_PACKAGE_DIR;
+  if (!std::filesystem::exists(package + "/01-GENS.TXT")) GTEST_SKIP() << "no book files in " << package;
+  EXPECT_EQ(ShowEveryChapter(package), 1189);
+  const std::string web = package + "/../texts/web";
+  if (std::filesystem::exists(web + "/01-GENS.TXT")) EXPECT_EQ(ShowEveryChapter(web), 1189);
 }
 
 }  // namespace
