@@ -263,6 +263,28 @@ TEST_F(SearchRun, F10TypedAheadStopsAtOnce) {
   EXPECT_FALSE(std::filesystem::exists("KING-001.TXS"));
 }
 
+// A key pressed while the run passes over a long stretch of verses that
+// cannot match pauses it inside the stretch, not after it: F10 there keeps
+// the number of a verse passed so far, not that of the stretch's last verse.
+TEST_F(SearchRun, KeyDuringALongStretchPausesInsideIt) {
+  std::string book = "BOOK             A LONG BOOK\r\n.....CHAPTER 1\r\n";
+  for (int verse = 0; verse < 15000; ++verse) {
+    book += "  " + std::to_string(1 + verse % 500) + " and nothing in this verse is sought\r\n";
+  }
+  book += "  777 the last verse of the chapter\r\n.....CHAPTER 2\r\n    1 more\r\n";
+  writeFile("01-GENS.TXT", book);
+  Prepare("01", {"KING", "", ""});
+  ScriptRun script = Script("Enter");
+  bool shown = true;
+  // Enter answers the pause before line 1, Enter the one before the
+  // chapter heading; F10 waits while the verses are passed over.
+  ASSERT_TRUE(Run(script, shown, {{13, 0x1C}, {13, 0x1C}, {0, 0x44}}));
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(state.chapterLabel, "CHAPTER 1");
+  EXPECT_NE(state.verseNumber, "777");
+  EXPECT_EQ(state.booksSearched, "00");
+}
+
 TEST_F(SearchRun, ResultFileThatCannotBeCreatedIsReported) {
   for (int n = 0; n < 1000; ++n) {
     writeFile("KING-" + std::string(DigitCounter<3>(static_cast<unsigned>(n)).text()) + ".TXS", "");
