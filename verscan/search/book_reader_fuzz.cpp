@@ -2,11 +2,16 @@
 // the reader and the verse check must neither crash nor hang, the fast
 // check must agree with the step-by-step model, and the word filter must
 // keep every verse that matches: passing over the verses it rules out, in
-// looks of any budget, shows the same headings and leaves the same
-// reference as reading every line.
+// looks of any budget, from memory or from the file a window at a time,
+// shows the same headings and leaves the same reference as reading every
+// line.
+
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +22,8 @@
 #include "word_filter.h"
 
 namespace {
+
+constexpr const char* kBookFile = "BOOK.TXT";
 
 using Words = std::array<verscan::SearchWord, 3>;
 
@@ -38,18 +45,37 @@ class CheckEveryVerse : public verscan::BookEvents {
   verscan::VerseCheck check_;
 };
 
+// window 0: the bytes from memory; otherwise from the book file, window
+// bytes at a time.
 std::vector<std::string> Matched(const Words& words, verscan::SearchMode mode, std::string_view bytes,
-                                 verscan::WordFilter* filter, std::size_t budget) {
+                                 verscan::WordFilter* filter, std::size_t budget, std::size_t window = 0) {
   CheckEveryVerse events(words, mode);
   verscan::ReferenceLine reference;
-  verscan::BookReader reader(reference, filter, budget);
-  reader.OpenBytes(bytes);
+  verscan::BookReader reader(reference, filter, budget, window);
+  if (window == 0) {
+    reader.OpenBytes(bytes);
+  } else if (!reader.Open(kBookFile)) {
+    __builtin_trap();
+  }
   reader.ReadToEnd(events);
   events.matched.push_back(reference.Line().str());
   return events.matched;
 }
 
 }  // namespace
+
+// The book file lives in a scratch directory of its own, made current and
+// removed at the end.
+static char scratch[] = "/tmp/book-reader-fuzz-XXXXXX";
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (mkdtemp(scratch) == nullptr || chdir(scratch) != 0) __builtin_trap();
+  std::atexit([] {
+    std::remove(kBookFile);
+    rmdir(scratch);
+  });
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -62,6 +88,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // The budget from the mode byte too: 128 to 1,144 bytes.
   const std::size_t budget = 128 + (size > 60 ? data[60] >> 1 : 0) * 8;
   verscan::WordFilter filter(words, mode);
-  if (Matched(words, mode, bytes, &filter, budget) != Matched(words, mode, bytes, nullptr, budget)) __builtin_trap();
+  const std::vector<std::string> everyLine = Matched(words, mode, bytes, nullptr, budget);
+  if (Matched(words, mode, bytes, &filter, budget) != everyLine) __builtin_trap();
+  // Read from a file through a window of 160 to 1,180 bytes (the last of
+  // the input's first bytes), filtered: the same again.
+  FILE* book = std::fopen(kBookFile, "wb");
+  if (book == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), book) != bytes.size() || std::fclose(book) != 0)
+    __builtin_trap();
+  const std::size_t window = 160 + (size > 59 ? data[59] : 0) * 4;
+  if (Matched(words, mode, bytes, &filter, budget, window) != everyLine) __builtin_trap();
   return 0;
 }
