@@ -19,14 +19,14 @@ STANDIN
 chmod +x "$bin/selahword"
 PATH="$bin:$PATH"
 
-# Without the bash-completion package, the two helpers the script uses.
+# Without the bash-completion package, the helper that splits the line.
 if ! type _init_completion >/dev/null 2>&1; then
   _init_completion() {
     words=("${COMP_WORDS[@]}") cword=$COMP_CWORD
     cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]:-}
   }
-  _filedir() { COMPREPLY=(); }
 fi
+_filedir() { COMPREPLY=(FILES); }  # stands for the file names completed
 compopt() { :; }  # only inside a real completion
 source "$script"
 
@@ -50,6 +50,9 @@ check "show" sh
 check "--text" --te
 check "kjv web" --text ""
 check "search" --text web se
+check "export" ex
+check "FILES" export LO
+check "FILES" --edit LO
 check "Genesis" show Gen
 check "1Samuel 1Kings 1Chronicles 1Corinthians 1Thessalonians 1Timothy 1Peter 1John" show 1
 check "SongofSongs" Song

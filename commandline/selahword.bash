@@ -1,5 +1,6 @@
-# bash completion for selahword: its options, the texts installed (after
-# --text), and book names after show and after search --in.
+# bash completion for selahword: its options and commands, the texts
+# installed (after --text), book names after show and after search --in, and
+# file names after export.
 
 _selahword_books() {
   # Names without their blanks, as references may write them: 1Samuel, SongofSongs.
@@ -40,8 +41,10 @@ _selahword() {
       if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "--text --edit --view --manual --list --help --version" -- "$cur"))
       else
-        COMPREPLY=($(compgen -W "show search $(_selahword_books)" -- "$cur"))
+        COMPREPLY=($(compgen -W "show search export $(_selahword_books)" -- "$cur"))
       fi ;;
+    export)
+      _filedir ;;
     search)
       [[ $cur == -* ]] && COMPREPLY=($(compgen -W "--or --in --count --file --text --wrap" -- "$cur")) ;;
     *)

@@ -163,7 +163,8 @@ int run(const Request& request, const Installation& installation) {
   auto text = chooseText(installation, request.text, &error);
   if (!text) {
     complain(error);
-    return kBadUsage;
+    // No text at all is a broken install, not a mistake on the command line.
+    return installation.texts().empty() ? kFailed : kBadUsage;
   }
   std::string workDir = workDirectoryFor(text->name);
   if (workDir.empty()) {

@@ -8,7 +8,7 @@
 namespace launcher {
 
 // Exit statuses of the launcher itself; a program started returns its own.
-inline constexpr int kFailed = 1;       // the work directory could not be made
+inline constexpr int kFailed = 1;       // the work directory could not be made, or no text
 inline constexpr int kBadUsage = 2;     // a command line or text not understood
 inline constexpr int kCannotStart = 127;
 

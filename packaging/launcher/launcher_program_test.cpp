@@ -77,6 +77,16 @@ TEST_F(InstalledLauncher, NamesTheInstalledTextsWhenOneIsMissing) {
   EXPECT_EQ(outcome.err, "selahword: the text 'web' is not installed; installed: kjv\n");
 }
 
+TEST_F(InstalledLauncher, WithNoTextInstalledNothingStarts) {
+  fs::remove_all(scratch_.file("share/selahword/kjv"));
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"--list"}, {"--edit", "X.TXS"}}) {
+    auto outcome = run(arguments, "snap Esc");
+    EXPECT_EQ(outcome.status, 1) << (arguments.empty() ? "" : arguments[0]);
+    EXPECT_EQ(outcome.err, "selahword: no text is installed\n");
+  }
+  EXPECT_FALSE(fs::exists(scratch_.file("home")));
+}
+
 TEST_F(InstalledLauncher, EditingABookFileInTheWorkDirectoryLeavesTheInstalledTextAlone) {
   // The file is not where selahword was started, so the work directory's copy is edited.
   auto outcome = run({"--edit", "43-JOHN.TXT"}, "\"NOTE \" F10");
