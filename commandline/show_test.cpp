@@ -145,7 +145,9 @@ TEST(ShowInstalledText, EveryChapterOfTheBible) {
   if (!std::filesystem::exists(package + "/01-GENS.TXT")) GTEST_SKIP() << "no book files in " << package;
   EXPECT_EQ(ShowEveryChapter(package), 1189);
   const std::string web = package + "/../texts/web";
-  if (std::filesystem::exists(web + "/01-GENS.TXT")) EXPECT_EQ(ShowEveryChapter(web), 1189);
+  if (std::filesystem::exists(web + "/01-GENS.TXT")) {
+    EXPECT_EQ(ShowEveryChapter(web), 1189);
+  }
 }
 
 }  // namespace
