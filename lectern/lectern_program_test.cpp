@@ -107,7 +107,7 @@ TEST(LecternProgram, RealTerminal) {
   tmux.press("Enter");
   ASSERT_TRUE(tmux.waitFor("<G>lobal or <L>ocal search?"));
   tmux.press("Enter");
-  ASSERT_TRUE(tmux.waitFor("L:   "));
+  ASSERT_TRUE(tmux.waitFor("L:  "));  // the bar is back, at a line of up to three digits
   EXPECT_TRUE(tmux.alternateScreen());
   std::string found = tmux.screen();
   EXPECT_NE(found.find("package directory"), std::string::npos) << found;
