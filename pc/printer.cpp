@@ -105,7 +105,7 @@ Printer::Printer(PrintStop stop) : stop_(std::move(stop)) {
   pid_t pid = fork();
   if (pid == 0) {
     dup2(input[0], STDIN_FILENO);
-    int devnull = ::open("/dev/null", O_WRONLY);
+    int devnull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (devnull >= 0) dup2(devnull, STDOUT_FILENO);
     dup2(errors[1], STDERR_FILENO);
     signal(SIGPIPE, SIG_DFL);

@@ -2,9 +2,11 @@
 #include "printer.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <sstream>
 
 #include "pc/testing/files.h"
 #include "pc/testing/script_run.h"
@@ -46,6 +48,28 @@ TEST_F(PrinterTest, BytesReachAFileAndACommandUnchanged) {
   EXPECT_EQ(printer.complaint(), "");
   EXPECT_EQ(dir_.read("out"), bytes);
   EXPECT_EQ(dir_.read("piped"), bytes);
+}
+
+// The command gets the text, a sink for its output and a pipe for its
+// complaints, and no other descriptor of ours.
+TEST_F(PrinterTest, ACommandHoldsOnlyItsThreeStandardDescriptors) {
+  // The shell keeps its own descriptors from 10 up; a leaked one would take
+  // the lowest free number. Those the test runner hands on stay.
+  std::string expected = "012";
+  for (int fd = 3; fd < 10; ++fd) {
+    int flags = ::fcntl(fd, F_GETFD);
+    if (flags >= 0 && (flags & FD_CLOEXEC) == 0) expected += static_cast<char>('0' + fd);
+  }
+  useCommand("ls /proc/$$/fd > " + dir_.file("fds") + "\ncat > /dev/null");
+  Printer printer;
+  ASSERT_TRUE(printer.isOpen());
+  EXPECT_TRUE(printer.close());
+  std::string below10;
+  std::istringstream names(dir_.read("fds"));
+  for (std::string name; std::getline(names, name);) {
+    if (name.size() == 1) below10 += name;
+  }
+  EXPECT_EQ(below10, expected);
 }
 
 TEST_F(PrinterTest, WithoutLpt1TheTextGoesToLpSizedForA4AndLetter) {
