@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include "dos.h"
+#include "machine.h"
 #include "pc/testing/script_run.h"
 #include "pc/testing/program_runs.h"
 
@@ -51,6 +53,39 @@ TEST(ProgramStart, AnEndSignalDuringAChildEndsTheParentAfterTheChild) {
   EXPECT_EQ(run.status, 128 + SIGTERM);
   EXPECT_EQ(dir.read("child.got"), "hangup\n");
   EXPECT_EQ(run.out, "parent before\n");
+}
+
+// A second ending signal that comes while the end hook runs waits for it:
+// the hook runs once, to its end, and the first signal ends the program.
+int endHookPipe = -1;
+void EndHookThatIsInterrupted(int) {
+  (void)::write(endHookPipe, "A", 1);
+  ::raise(SIGTERM);
+  (void)::write(endHookPipe, "B", 1);
+}
+
+TEST(ProgramStart, AnEndSignalDuringTheEndHookWaitsForIt) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::close(fds[0]);
+    endHookPipe = fds[1];
+    pc::onEndSignal(EndHookThatIsInterrupted);
+    ::raise(SIGHUP);
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string said;
+  char c;
+  while (::read(fds[0], &c, 1) == 1) said += c;
+  ::close(fds[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_EQ(said, "AB");
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGHUP);
 }
 
 TEST(SharedMachine, ScriptUsedUpInTheChildEndsTheParentToo) {

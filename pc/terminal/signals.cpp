@@ -81,12 +81,28 @@ void onStop(int sig) {
 void onResize(int) { notify(kResized); }
 void onContinue(int) { notify(kContinued); }
 
-void handle(int sig, void (*handler)(int), int flags) {
+void handle(int sig, void (*handler)(int), int flags, const sigset_t& blocked) {
   struct sigaction sa {};
   sa.sa_handler = handler;
-  sigemptyset(&sa.sa_mask);
+  sa.sa_mask = blocked;
   sa.sa_flags = flags;
   sigaction(sig, &sa, nullptr);
+}
+
+void handle(int sig, void (*handler)(int), int flags) {
+  sigset_t none;
+  sigemptyset(&none);
+  handle(sig, handler, flags, none);
+}
+
+// While the hook and the restore run, a second ending signal (a hangup
+// comes with a SIGTERM from the shell) waits: it would run the hook again
+// over a half-written file, and kill the program in the middle of it.
+void handleFatal(int sig) {
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (int other : kEnding) sigaddset(&ending, other);
+  handle(sig, onFatal, SA_RESETHAND, ending);
 }
 
 }  // namespace
@@ -99,7 +115,7 @@ int install() {
     struct sigaction old {};
     sigaction(sig, nullptr, &old);
     if (old.sa_handler == SIG_IGN) continue;
-    handle(sig, onFatal, SA_RESETHAND);
+    handleFatal(sig);
   }
   handle(SIGTSTP, onStop, 0);
   handle(SIGWINCH, onResize, SA_RESTART);
@@ -113,7 +129,7 @@ void setEndHook(void (*hook)(int)) {
   for (int sig : kEnding) {
     struct sigaction old {};
     sigaction(sig, nullptr, &old);
-    if (old.sa_handler == SIG_DFL) handle(sig, onFatal, SA_RESETHAND);
+    if (old.sa_handler == SIG_DFL) handleFatal(sig);
   }
 }
 
