@@ -6,30 +6,35 @@
 package=$(cd "$1" && pwd)
 [ -f "$package/01-GENS.TXT" ] && [ -f "$package/19-PSLM.TXT" ] || { echo "no book files: skipped"; exit 77; }
 . "$(dirname "$0")/../../tests/lib.sh"
-work=$scratch
+# The snapshots are kept outside the directory searched: the chooser lists
+# every file there, newest first, and a snapshot file written in a later
+# second than the result file would come first.
+work=$scratch/run
+screen=$scratch/screen
+mkdir "$work"
 for f in "$package"/*.TXT; do ln -s "$f" "$work/"; done
 
 # The road of one search: start, Old, 01,19 F2, LOVE F1, the dialog, the
 # viewer, back, the review with the chooser, the file picked, the editor.
 cd "$work"
 PC_KEYS='"Old" Enter "01,19" F2 "love" F1 snap F1 snap Esc snap Esc snap F9 snap Enter snap F1 snap' \
-  PC_SCREEN="$work/screen" PATH="$work" "$package/VERSCAN" >/dev/null 2>&1
+  PC_SCREEN="$screen" PATH="$work" "$package/VERSCAN" >/dev/null 2>&1
 status=$?
 check "the key script ran out at the end (124)" [ "$status" -eq 124 ]
 check "the result file is LOVE-001.TXS" [ -f LOVE-001.TXS ]
 check "its header names the word" grep -q "Search fields= LOVE " LOVE-001.TXS
-check "the dialog shows the name" grep -q "File created called.....  LOVE-001.TXS" screen
-check "the dialog shows a total" grep -Eq "Match total\.{13} +[0-9,]+ " screen
+check "the dialog shows the name" grep -q "File created called.....  LOVE-001.TXS" "$screen"
+check "the dialog shows a total" grep -Eq "Match total\.{13} +[0-9,]+ " "$screen"
 if [ -x "$package/SEE" ]; then
-  check "the viewer showed the result file" grep -q "=== SEE" screen
+  check "the viewer showed the result file" grep -q "=== SEE" "$screen"
 fi
-check "the chooser offered the file" sh -c 'grep -A 25 "=== choose" screen | grep -q "LOVE-001.TXS"'
-check "the chosen file" grep -q " Chosen file=LOVE-001.TXS    ==> Hit ENTER" screen
+check "the chooser offered the file" sh -c 'grep -A 25 "=== choose" "$1" | grep -q "LOVE-001.TXS"' sh "$screen"
+check "the chosen file" grep -q " Chosen file=LOVE-001.TXS    ==> Hit ENTER" "$screen"
 check "FILELIST is gone" [ ! -e FILELIST ]
 if [ -x "$package/KALAM" ]; then
-  check "the editor opened it" grep -q "=== KALAM" screen
+  check "the editor opened it" grep -q "=== KALAM" "$screen"
 fi
-rm -f LOVE-001.TXS screen
+rm -f LOVE-001.TXS
 
 # In a directory the user cannot write, the chooser's answer cannot be
 # written: VERSCAN says so on row 25 and goes back to the book screen.
@@ -40,7 +45,7 @@ if [ -z "$as_user" ] || command -v setpriv >/dev/null 2>&1; then
   mkdir "$work/readonly" "$work/screens"
   for f in "$package"/*.TXT; do ln -s "$f" "$work/readonly/"; done
   printf 'x\r\n' > "$work/readonly/LOVE-001.TXS"
-  chmod 755 "$work"
+  chmod 755 "$scratch" "$work"
   chmod 555 "$work/readonly"
   chmod 777 "$work/screens"
   (cd "$work/readonly" && $as_user env PC_KEYS='"Old" Enter F9 Enter snap Enter snap Esc' \
