@@ -112,8 +112,7 @@ TEST(LecternProgram, RealTerminal) {
   std::string found = tmux.screen();
   EXPECT_NE(found.find("package directory"), std::string::npos) << found;
   tmux.type("q");
-  for (int i = 0; i < 50 && tmux.alternateScreen(); ++i) tmux.waitFor("\x01", std::chrono::milliseconds(20));
-  EXPECT_FALSE(tmux.alternateScreen());
+  EXPECT_TRUE(tmux.waitForMainScreen()) << tmux.screen();
 }
 
 // Keys are read while the printer keeps the print waiting: Esc ends it.

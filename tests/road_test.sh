@@ -40,7 +40,7 @@ check "the headless search wrote LOVE-001.TXS" [ -s "$reference/LOVE-001.TXS" ]
 
 printer="$scratch/printer"
 in_tmux \
-  "cd '$scratch/elsewhere' && env -u PC_KEYS -u PC_SHARED TERM=xterm-256color LPT1='$printer' '$prefix/bin/selahword'; echo EXIT=\$?; stty -a > '$scratch/stty'; sleep 120"
+  "cd '$scratch/elsewhere' && env -u PC_KEYS -u PC_SHARED TERM=xterm-256color LPT1='$printer' '$prefix/bin/selahword'; rc=\$?; stty -a > '$scratch/stty'; echo EXIT=\$rc; sleep 120"
 check "the opening question" shows "???"
 check "the opening screen names the text" shows "The Holy Bible  ·  King James Version"
 title() { tmux -L "$tmux_socket" display -p -t t '#{pane_title}'; }
@@ -75,7 +75,6 @@ check "back on the book screen after the manual" shows "OLD TESTAMENT"
 keys Escape
 check "VERSCAN ended with 0" shows "EXIT=0"
 check "the window title is given back" [ "$(title)" != "SELAHWORD - King James Version" ]
-sleep 0.5
 for mode in icanon echo isig ixon; do
   check "the terminal is sane afterwards: $mode" grep -Eq "(^| )$mode( |\$)" "$scratch/stty"
 done

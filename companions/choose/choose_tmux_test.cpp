@@ -39,11 +39,7 @@ class ChooseInTmux : public ::testing::Test {
   }
 
   static bool highlightReaches(TmuxSession& t, int row) {
-    for (int i = 0; i < 100; ++i) {
-      if (highlightedRow(t) == row) return true;
-      t.waitFor("\x01", std::chrono::milliseconds(20));
-    }
-    return false;
+    return t.waitUntil([&] { return highlightedRow(t) == row; });
   }
 
   ScratchDirectory dir_;
@@ -73,7 +69,7 @@ TEST_F(ChooseInTmux, TheMouseScrollsWithTheWheelAndPicksTheEntryClicked) {
   t.type(at(0, 5, 20) + "\x1b[<0;5;20m");
   EXPECT_FALSE(t.waitFor("$ ", std::chrono::milliseconds(500)));
   t.type(at(0, 40, first + 2) + "\x1b[<0;40;" + std::to_string(first + 2) + "m");
-  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3))) << t.screen();
+  ASSERT_TRUE(t.waitFor("$ ")) << t.screen();
   EXPECT_EQ(dir_.read("FILELIST"), "THIRD.TXT\r\n");
   EXPECT_FALSE(t.mouseReporting());
 }

@@ -55,7 +55,7 @@ TEST_P(SeeInTmux, OpensPagesAndLeavesWithEsc) {
   t.press("End");
   ASSERT_TRUE(t.waitFor("Line 78-100 of 100"));
   t.press("Escape");
-  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
+  ASSERT_TRUE(t.waitFor("$ "));
   EXPECT_TRUE(t.shellTerminalIsSane(dir_.file("stty")));
 }
 
@@ -70,7 +70,7 @@ TEST_P(SeeInTmux, TheWheelScrollsThreeLinesANotch) {
   t.type("\x1b[<64;10;10M");
   ASSERT_TRUE(t.waitFor("Line 4-26 of 100")) << t.screen();
   t.press("Escape");
-  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
+  ASSERT_TRUE(t.waitFor("$ "));
   EXPECT_FALSE(t.mouseReporting());
 }
 
@@ -82,7 +82,7 @@ TEST_P(SeeInTmux, TerminalIsSaneAfterSigterm) {
   int pid = t.foregroundProcess();
   ASSERT_GT(pid, 0);
   kill(pid, SIGTERM);
-  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
+  ASSERT_TRUE(t.waitFor("$ "));
   EXPECT_TRUE(t.shellTerminalIsSane(dir_.file("stty")));
 }
 
@@ -95,7 +95,7 @@ TEST_P(SeeInTmux, MonochromeWhenColourIsUnwanted) {
   EXPECT_NE(colours.find("\x1b[7m"), std::string::npos);  // reverse bars
   EXPECT_EQ(colours.find("\x1b[44m"), std::string::npos);
   t.press("F10");
-  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
+  ASSERT_TRUE(t.waitFor("$ "));
 }
 
 TEST_P(SeeInTmux, MissingFileWaitsForAKey) {
@@ -104,7 +104,7 @@ TEST_P(SeeInTmux, MissingFileWaitsForAKey) {
   t.press("Enter");
   ASSERT_TRUE(t.waitFor("File not found: NOFILE.TXT")) << t.screen();
   t.press("Space");
-  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
+  ASSERT_TRUE(t.waitFor("$ "));
   EXPECT_TRUE(t.shellTerminalIsSane(dir_.file("stty")));
 }
 
@@ -136,7 +136,7 @@ TEST_P(SeeInTmux, GoesToAVerseFindsAndFindsAgain) {
   EXPECT_EQ(row(t, 4), "   17 For God sent not his Son into the world to condemn the world; but that");
   EXPECT_NE(t.screenWithColours().find("into the \x1b[30m\x1b[47mworld"), std::string::npos);
   t.press("Escape");
-  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
+  ASSERT_TRUE(t.waitFor("$ "));
 }
 
 // A result file: its search words stand out in the verses, bright on blue.
@@ -155,7 +155,7 @@ TEST_P(SeeInTmux, ResultFileWordsStandOut) {
   EXPECT_NE(colours.find("will not take LORDS"), std::string::npos) << colours;  // not a whole word
   EXPECT_NE(colours.find("Search fields= KING"), std::string::npos);  // the header as it is
   t.press("Escape");
-  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
+  ASSERT_TRUE(t.waitFor("$ "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, SeeInTmux, ::testing::Values("xterm-256color", "linux"),

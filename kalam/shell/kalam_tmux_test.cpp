@@ -40,7 +40,7 @@ TEST_F(KalamInTmux, HangupKeepsTheChangesInARecoveryFile) {
     const int pid = t.foregroundProcess();
     ASSERT_GT(pid, 0);
     kill(pid, SIGHUP);
-    ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
+    ASSERT_TRUE(t.waitFor("$ "));
   }
   EXPECT_EQ(dir_.read("notes.txt"), "one\ntwo\n");
   EXPECT_EQ(dir_.read("notes.txt.SAV"), "new one\ntwo\n");
@@ -50,7 +50,7 @@ TEST_F(KalamInTmux, HangupKeepsTheChangesInARecoveryFile) {
   TmuxSession again("xterm-256color", 80, 25, dir_.path());
   Start(again, "notes.txt", "Recovery file notes.txt.SAV exists");
   again.press("F9");
-  ASSERT_TRUE(again.waitFor("$ ", std::chrono::seconds(3)));
+  ASSERT_TRUE(again.waitFor("$ "));
 }
 
 // A typed character the PC set has no form of rings the bell instead of
@@ -65,7 +65,7 @@ TEST_F(KalamInTmux, TypedCharacterWithoutAPcFormBeeps) {
   ASSERT_TRUE(t.waitFor("\xc3\xa9x")) << t.screen();
   EXPECT_TRUE(t.bellRang());
   t.press("F10");
-  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
+  ASSERT_TRUE(t.waitFor("$ "));
   EXPECT_EQ(dir_.read("a.txt"), "\x82x\r\n\x1a");
 }
 

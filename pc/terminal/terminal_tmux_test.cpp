@@ -2,9 +2,13 @@
 // package meets most.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "pc/testing/program_runs.h"
 #include "pc/testing/tmux_session.h"
@@ -15,6 +19,21 @@ using pc::testing::ScratchDirectory;
 using pc::testing::TmuxSession;
 
 const std::string kPrograms = SELAH_TEST_BINARY_DIR "/testprogs";
+
+// Waits until the process has ended: gone, or a zombie its new parent has
+// not reaped yet.
+bool processEnds(int pid) {
+  auto end = std::chrono::steady_clock::now() + pc::testing::kPatience;
+  for (;;) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    std::size_t close = line.rfind(')');
+    if (close != std::string::npos && line.compare(close, 3, ") Z") == 0) return true;
+    if (std::chrono::steady_clock::now() > end) return false;
+    usleep(50000);
+  }
+}
 
 class TerminalInTmux : public ::testing::TestWithParam<std::string> {
  protected:
@@ -83,10 +102,10 @@ TEST_P(TerminalInTmux, KeysArriveAsBiosPairs) {
   };
   for (const Press& p : presses) {
     t.press(p.key);
-    EXPECT_TRUE(t.waitFor(p.shown, std::chrono::seconds(2))) << p.key << "\n" << t.screen();
+    EXPECT_TRUE(t.waitFor(p.shown)) << p.key << "\n" << t.screen();
   }
   t.press("Escape");  // a lone Esc, after the escape delay
-  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
+  ASSERT_TRUE(t.waitFor("$ "));
   expectSaneTerminal(t);
 }
 
@@ -95,11 +114,11 @@ TEST_P(TerminalInTmux, AnEscThatHasWaitedItsDelayStaysEscWhenTheProgramLooksLate
   start(t, kPrograms + "/key_echo late");
   ASSERT_TRUE(t.waitFor("KEY ECHO READY"));
   t.press("Escape");  // taken in at the program's one look
-  t.waitFor("\x01", std::chrono::milliseconds(1200));
+  ASSERT_TRUE(t.waitFor("LOOKED")) << t.screen();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // well past the escape delay
   t.type("x");  // arrives while the program is busy: no Alt-X with the Esc before it
   // The Esc ends the program; an Alt-X would be shown and the program wait on.
-  for (int i = 0; i < 200 && t.alternateScreen(); ++i) t.waitFor("\x01", std::chrono::milliseconds(20));
-  EXPECT_FALSE(t.alternateScreen()) << t.screen();
+  EXPECT_TRUE(t.waitForMainScreen()) << t.screen();
 }
 
 TEST_P(TerminalInTmux, FatalSignalsRestoreTheTerminal) {
@@ -111,7 +130,7 @@ TEST_P(TerminalInTmux, FatalSignalsRestoreTheTerminal) {
     int pid = t.foregroundProcess();
     ASSERT_GT(pid, 0);
     kill(pid, sig);
-    ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3))) << t.screen();
+    ASSERT_TRUE(t.waitFor("$ ")) << t.screen();
     expectSaneTerminal(t);
   }
 }
@@ -137,7 +156,7 @@ TEST_P(TerminalInTmux, KeysWaitBehindTheSmallTerminalNotice) {
   EXPECT_TRUE(t.alternateScreen());
   t.resize(90, 28);
   // Enlarged, the keys come in the order typed: q is shown, then Esc ends it.
-  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3))) << t.screen();
+  ASSERT_TRUE(t.waitFor("$ ")) << t.screen();
   expectSaneTerminal(t);
 }
 
@@ -151,12 +170,7 @@ TEST_P(TerminalInTmux, HangupEndsAProgramBehindTheSmallTerminalNotice) {
     pid = t.foregroundProcess();
     ASSERT_GT(pid, 0);
   }
-  bool ended = false;
-  for (int i = 0; i < 60 && !ended; ++i) {
-    ended = kill(pid, 0) != 0;
-    usleep(50000);
-  }
-  EXPECT_TRUE(ended);
+  EXPECT_TRUE(processEnds(pid));
 }
 
 // A paste longer than the key buffer arrives whole and in order, without a
@@ -171,7 +185,7 @@ TEST_P(TerminalInTmux, PastedTextArrivesWhole) {
     text += line % 7 == 0 ? "\n\n" : "\n";
   }
   t.paste(text);
-  ASSERT_TRUE(t.waitFor("typed " + std::to_string(text.size()), std::chrono::seconds(10))) << t.screen();
+  ASSERT_TRUE(t.waitFor("typed " + std::to_string(text.size()))) << t.screen();
   t.press("F10");
   ASSERT_TRUE(t.waitFor("$ "));
   EXPECT_EQ(dir_.read("typed"), text);
@@ -186,7 +200,7 @@ TEST_P(TerminalInTmux, APasteWithoutItsEndMarkEndsWhenInputStops) {
   ASSERT_TRUE(t.waitFor("typed 9")) << t.screen();
   t.waitFor("\x01", std::chrono::milliseconds(1200));
   t.press("F10");  // a key again, not pasted text
-  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3))) << t.screen();
+  ASSERT_TRUE(t.waitFor("$ ")) << t.screen();
   EXPECT_EQ(dir_.read("typed"), "cut short");
 }
 
@@ -203,7 +217,7 @@ TEST_P(TerminalInTmux, MouseReportsEndWithTheChildThatAskedForThem) {
   int pid = t.foregroundProcess();
   ASSERT_GT(pid, 0);
   kill(pid, SIGHUP);
-  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3))) << t.screen();
+  ASSERT_TRUE(t.waitFor("$ ")) << t.screen();
   EXPECT_FALSE(t.mouseReporting());
   expectSaneTerminal(t);
 }
@@ -213,14 +227,14 @@ TEST_P(TerminalInTmux, CtrlZSuspendsAndFgRedraws) {
   start(t, kPrograms + "/args_child SUSPENDED");
   ASSERT_TRUE(t.waitFor("[SUSPENDED]"));
   t.press("C-z");
-  ASSERT_TRUE(t.waitFor("Stopped", std::chrono::seconds(3))) << t.screen();
+  ASSERT_TRUE(t.waitFor("Stopped")) << t.screen();
   EXPECT_TRUE(t.shellTerminalIsSane(dir_.file("stty")));
   t.type("fg");
   t.press("Enter");
-  ASSERT_TRUE(t.waitFor("[SUSPENDED]", std::chrono::seconds(3))) << t.screen();
+  ASSERT_TRUE(t.waitFor("[SUSPENDED]")) << t.screen();
   EXPECT_TRUE(t.alternateScreen());
   t.press("Enter");
-  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
+  ASSERT_TRUE(t.waitFor("$ "));
   expectSaneTerminal(t);
 }
 
@@ -243,7 +257,7 @@ TEST_P(TerminalInTmux, MouseReportsPutThePointerUntilTheProgramEnds) {
     EXPECT_TRUE(t.waitFor("pointer 2,1 left 1 right 1")) << t.screen();
   }
   t.press("Escape");
-  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
+  ASSERT_TRUE(t.waitFor("$ "));
   EXPECT_FALSE(t.mouseReporting());
   expectSaneTerminal(t);
 }
@@ -255,14 +269,14 @@ TEST_P(TerminalInTmux, StopAndContinueGiveTheTerminalBackAndRepaint) {
   int pid = t.foregroundProcess();
   ASSERT_GT(pid, 0);
   kill(pid, SIGTSTP);
-  ASSERT_TRUE(t.waitFor("Stopped", std::chrono::seconds(3))) << t.screen();
+  ASSERT_TRUE(t.waitFor("Stopped")) << t.screen();
   EXPECT_TRUE(t.shellTerminalIsSane(dir_.file("stty")));
   t.type("fg");
   t.press("Enter");
-  ASSERT_TRUE(t.waitFor("[STOPPABLE]", std::chrono::seconds(3))) << t.screen();
+  ASSERT_TRUE(t.waitFor("[STOPPABLE]")) << t.screen();
   EXPECT_TRUE(t.alternateScreen());
   t.press("Enter");
-  ASSERT_TRUE(t.waitFor("$ ", std::chrono::seconds(3)));
+  ASSERT_TRUE(t.waitFor("$ "));
   expectSaneTerminal(t);
 }
 
@@ -275,12 +289,7 @@ TEST_P(TerminalInTmux, ClosedTerminalEndsTheProgram) {
     pid = t.foregroundProcess();
     ASSERT_GT(pid, 0);
   }  // the tmux server goes, and the terminal with it
-  bool ended = false;
-  for (int i = 0; i < 60 && !ended; ++i) {
-    ended = kill(pid, 0) != 0;
-    usleep(50000);
-  }
-  EXPECT_TRUE(ended);
+  EXPECT_TRUE(processEnds(pid));
 }
 
 TEST_P(TerminalInTmux, TerminalRowsDecideTheRowsOnOffer) {

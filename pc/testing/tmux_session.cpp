@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace pc::testing {
@@ -86,9 +87,21 @@ int TmuxSession::foregroundProcess() {
   if (shell.empty()) return -1;
   int pid = std::atoi(shell.c_str());
   std::ifstream children("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
-  int child = -1;
-  children >> child;
-  return child;
+  for (int child; children >> child;) {
+    // A job stopped in the background is no foreground process: its group is
+    // not the terminal's.
+    std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream fields(line.substr(close + 1));
+    std::string state;
+    long parent = 0, group = 0, session = 0, terminal = 0, terminalGroup = 0;
+    fields >> state >> parent >> group >> session >> terminal >> terminalGroup;
+    if (fields && group == terminalGroup) return child;
+  }
+  return -1;
 }
 
 std::set<std::string> TmuxSession::shellTerminalModes(const std::string& file) {
@@ -107,15 +120,26 @@ bool TmuxSession::shellTerminalIsSane(const std::string& scratchFile) {
 }
 
 bool TmuxSession::waitFor(const std::string& text, std::chrono::milliseconds timeout) {
+  return waitUntil([&] { return screen().find(text) != std::string::npos; }, timeout);
+}
+
+bool TmuxSession::waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   auto end = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < end) {
-    if (screen().find(text) != std::string::npos) return true;
+    if (done()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  return false;
+  return done();
+}
+
+bool TmuxSession::waitForMainScreen(std::chrono::milliseconds timeout) {
+  return waitUntil([&] { return !alternateScreen(); }, timeout);
 }
 
 bool TmuxSession::run(const std::string& commandLine, std::chrono::milliseconds timeout) {
+  // A program that has given the screen back may still be ending, and may
+  // throw away what is typed before it has: the shell must be reading.
+  if (!waitUntil([&] { return foregroundProcess() <= 0; }, timeout)) return false;
   // The quotes keep the typed command line itself from matching.
   std::string number = std::to_string(++runs_);
   type(commandLine + "; echo done''-" + number);

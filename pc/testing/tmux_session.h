@@ -2,6 +2,7 @@
 // Test helper: drive a program in a real terminal, a detached tmux session.
 
 #include <chrono>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,11 @@
 namespace pc::testing {
 
 bool tmuxAvailable();
+
+// How long a test waits for what it expects to see. Waits end as soon as it
+// shows, so the bound is generous: a sanitizer build on a loaded machine
+// can take seconds to start a program.
+inline constexpr std::chrono::milliseconds kPatience = std::chrono::seconds(30);
 
 // A detached tmux session on its own server socket, running a shell in a
 // terminal of the given size and TERM (without the test's own machine
@@ -29,7 +35,11 @@ class TmuxSession {
   std::string screen();                    // the pane as text
   std::string screenWithColours();         // with the terminal's SGR sequences
   // Waits until the pane shows text; false after timeout.
-  bool waitFor(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  bool waitFor(const std::string& text, std::chrono::milliseconds timeout = kPatience);
+  // Waits until done() holds, asking again every 50 ms; false after timeout.
+  bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = kPatience);
+  // Waits until the program in the pane has left the alternate screen.
+  bool waitForMainScreen(std::chrono::milliseconds timeout = kPatience);
   void resize(int columns, int rows);
   bool alternateScreen();  // is the pane showing the alternate screen?
   bool mouseReporting();   // has the program in the pane turned mouse reports on?
@@ -40,8 +50,9 @@ class TmuxSession {
   // The shell has its terminal back as it was: main screen, line editing,
   // echo, signals and flow control keys.
   bool shellTerminalIsSane(const std::string& scratchFile);
-  // Runs a shell command line in the pane and waits until it is done.
-  bool run(const std::string& commandLine, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  // Runs a shell command line in the pane, once the program run before has
+  // ended, and waits until it is done.
+  bool run(const std::string& commandLine, std::chrono::milliseconds timeout = kPatience);
 
  private:
   // Runs a tmux command; its output when wanted. The command that starts

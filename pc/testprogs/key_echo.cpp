@@ -1,27 +1,48 @@
 // Shows every key it gets as "ascii/scan flags" (decimal) on a row of its
-// own, until Esc (Ctrl-Z too, as a key). With the argument "late": before that it looks at the
-// keyboard once after half a second and then is busy for a second and a
-// half without looking, as a program stuck in work would be.
-#include <chrono>
+// own, until Esc (Ctrl-Z too, as a key). With the argument "late", as a
+// program stuck in work would: once it has the terminal's answer to its
+// start-up question, it waits for the first key's bytes, looks at the
+// keyboard once, shows "LOOKED", and then does not look again until more
+// bytes have come.
+#include <poll.h>
+#include <unistd.h>
+
 #include <string>
-#include <thread>
 
 #include "pc/keyboard.h"
 #include "pc/machine.h"
 #include "screen_text.h"
 
+namespace {
+
+// Waits (30 s at most) until the terminal has bytes to read, reading none.
+void waitForInput() {
+  pollfd terminal{STDIN_FILENO, POLLIN, 0};
+  ::poll(&terminal, 1, 30000);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   pc::keyboard().keepCtrlZAsKey();
   if (!pc::start(argc, argv)) return pc::startFailureStatus();
+  const bool late = argc > 1 && std::string(argv[1]) == "late";
+  if (late) {
+    waitForInput();
+    pc::keyboard().ready();
+  }
   pc::video().clear();
   putLine(1, "KEY ECHO READY", 0x07);
-  if (argc > 1 && std::string(argv[1]) == "late") {
+  int row = 2;
+  if (late) {
     pc::present();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    waitForInput();
     pc::keyboard().ready();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    putLine(row++, "LOOKED", 0x07);
+    pc::present();
+    waitForInput();
   }
-  for (int row = 2;; row = row % 25 + 1) {
+  for (;; row = row % 25 + 1) {
     pc::Key key = pc::keyboard().read();
     putLine(row, "key " + std::to_string(key.ascii) + "/" + std::to_string(key.scan) + " flags " +
                      std::to_string(pc::keyboard().shiftFlags()) + "   ", 0x07);

@@ -61,7 +61,7 @@ fi
 # the viewer, back, out, and the terminal as it was.
 if command -v tmux >/dev/null 2>&1; then
   in_tmux \
-    "cd '$work' && '$package/VERSCAN'; echo EXIT=\$?; stty -a > '$work/stty'; sleep 60"
+    "cd '$work' && '$package/VERSCAN'; rc=\$?; stty -a > '$work/stty'; echo EXIT=\$rc; sleep 60"
   check "terminal: the question" shows "Work with the NEW or the OLD Testament?  ???"
   keys Old Enter
   check "terminal: the Old Testament screen" shows "OLD TESTAMENT BOOKS"
