@@ -1,4 +1,5 @@
 // The keys the decoder's sequences and bytes stand for, with modifiers.
+#include <algorithm>
 #include <array>
 
 #include "../cp437.h"
@@ -112,18 +113,13 @@ DecodedInput utf8Character(std::string_view bytes, bool noMoreComing, Modifiers 
   if (lead >= 0xE0 && lead <= 0xEF) length = 3;
   if (lead >= 0xF0 && lead <= 0xF4) length = 4;
   if (length == 0) return ignored(1);
-  if (bytes.size() < length) {
-    for (std::size_t i = 1; i < bytes.size(); ++i)
-      if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) return ignored(i);
-    return noMoreComing ? ignored(bytes.size()) : needsMore();
-  }
-  char32_t u = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
-  for (std::size_t i = 1; i < length; ++i) {
-    auto b = static_cast<unsigned char>(bytes[i]);
-    if ((b & 0xC0) != 0x80) return ignored(i);
-    u = (u << 6) | (b & 0x3F);
-  }
-  uint8_t c = typedCp437(u);
+  // A byte that cannot go on the character ends it: what came before is dropped.
+  for (std::size_t i = 1; i < std::min(length, bytes.size()); ++i)
+    if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) return ignored(i);
+  if (bytes.size() < length) return noMoreComing ? ignored(bytes.size()) : needsMore();
+  // Well formed but no character (a surrogate, an overlong form): no PC form either.
+  char32_t u = 0;
+  uint8_t c = decodeUtf8(bytes, 0, u) == length ? typedCp437(u) : 0;
   if (c == 0) {
     DecodedInput d = ignored(length);
     d.noPcForm = true;

@@ -146,7 +146,9 @@ TEST(KeyDecoder, ControlKeysAndCharacters) {
       {"\xc3\x93", {0xA2, 0}}, {"\xc3\x81", {0xA0, 0}},
   });
   // A character the PC set has no form of is dropped with a beep, not silently.
-  for (std::string typed : {"\xe6\x97\xa5", "\xf0\x9f\x98\x80", "\xe2\x80\x94", "\xe2\x80\x9c"}) {
+  // So is a form that is no character: A written long, a surrogate, beyond U+10FFFF.
+  for (std::string typed : {"\xe6\x97\xa5", "\xf0\x9f\x98\x80", "\xe2\x80\x94", "\xe2\x80\x9c", "\xe0\x81\x81",
+                            "\xed\xa0\x80", "\xf4\x90\x80\x80"}) {
     SCOPED_TRACE(show(typed));
     DecodedInput d = decodeInput(typed, false, TerminalFlavour::kXterm);
     EXPECT_EQ(d.status, Status::kIgnored);
