@@ -38,6 +38,8 @@ class Mouse {
 // Waits (through idle()) for a key or a turn of the wheel: the notches
 // turned, or 0 when a key is waiting.
 int waitForKeyOrWheel();
+// A viewer scrolls this many lines a notch.
+constexpr int kLinesPerNotch = 3;
 
 Mouse& mouse();
 

@@ -40,10 +40,9 @@ using pc::NamedKey;
 namespace scan = pc::scan;
 using screenkit::PutText;
 
-// A notch of the wheel scrolls three lines.
 void scrollByWheel(Viewer& viewer, int notches) {
   pc::Key line = pc::pairOf(notches < 0 ? NamedKey::kUp : NamedKey::kDown);
-  for (int i = 0; i < 3 * std::abs(notches); ++i) viewer.handle(line);
+  for (int i = 0; i < pc::kLinesPerNotch * std::abs(notches); ++i) viewer.handle(line);
 }
 
 void fillRow(int row, uint8_t attribute) { PutText(1, row, attribute, std::string(pc::Video::kColumns, ' ')); }

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "line_renderer.h"
+#include "pc/mouse.h"
 #include "pc/video.h"
 #include "viewer.h"
 
@@ -29,7 +30,7 @@ void Viewer::scrollBack() {
 
 void Viewer::scrollByWheel(int notches) {
   uint8_t line = notches < 0 ? keys::kUp : keys::kDown;
-  for (int i = 0; i < 3 * std::abs(notches); ++i) dispatchExtended(line);
+  for (int i = 0; i < pc::kLinesPerNotch * std::abs(notches); ++i) dispatchExtended(line);
 }
 
 }  // namespace lectern

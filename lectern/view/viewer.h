@@ -46,7 +46,7 @@ class Viewer {
   void redrawTextArea();
   void renderLine(int n, int row);
   void scrollForward();
-  // A notch of the wheel scrolls three lines.
+  // A notch of the wheel scrolls pc::kLinesPerNotch lines.
   void scrollByWheel(int notches);
   void scrollBack();
 
