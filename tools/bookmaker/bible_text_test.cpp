@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kjv_source.h"
+#include "testing/input_error.h"
 #include "testing/sample_text.h"
 
 namespace bookmaker {
@@ -24,12 +25,7 @@ bool SameText(const BibleText& a, const BibleText& b) {
 InputError ErrorFor(void (*change)(std::vector<SampleVerse>&)) {
   std::vector<SampleVerse> verses = SampleVerses();
   change(verses);
-  try {
-    ReadKjvText(KjvInput(verses));
-  } catch (const InputError& error) {
-    return error;
-  }
-  return InputError(-1, "no error");
+  return testing::ErrorOf([&verses] { ReadKjvText(KjvInput(verses)); });
 }
 
 TEST(WholeText, CompleteTextReadsBackUnchanged) {

@@ -5,11 +5,12 @@
 
 #include "formats/book_table.h"
 #include "input_lines.h"
+#include "source_books.h"
 
 namespace bookmaker {
 namespace {
 
-constexpr std::array<std::string_view, formats::kBookCount> kAbbreviations{
+constexpr SourceBookNames kAbbreviations{
     "Ge",   "Exo",  "Lev",  "Num",   "Deu",  "Josh",  "Jdgs", "Ruth",  "1Sm",  "2Sm",  "1Ki",
     "2Ki",  "1Chr", "2Chr", "Ezra",  "Neh",  "Est",   "Job",  "Psa",   "Prv",  "Eccl", "SSol",
     "Isa",  "Jer",  "Lam",  "Eze",   "Dan",  "Hos",   "Joel", "Amos",  "Obad", "Jonah", "Mic",
@@ -74,11 +75,7 @@ class LineScanner {
 
 }  // namespace
 
-std::optional<int> KjvBookIndex(std::string_view abbreviation) {
-  for (int book = 0; book < formats::kBookCount; ++book)
-    if (kAbbreviations[book] == abbreviation) return book;
-  return std::nullopt;
-}
+std::optional<int> KjvBookIndex(std::string_view abbreviation) { return SourceBookIndex(kAbbreviations, abbreviation); }
 
 std::string KjvReference(VerseRef ref) {
   return std::string(kAbbreviations[ref.bookIndex]) + std::to_string(ref.chapter) + ":" + std::to_string(ref.verse);

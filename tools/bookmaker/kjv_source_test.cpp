@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/input_error.h"
+
 namespace bookmaker {
 namespace {
 
@@ -17,23 +19,14 @@ TEST(KjvSource, AbbreviationsAsThatProgramPrintsThem) {
   EXPECT_EQ(KjvReference({18, 119, 176}), "Psa119:176");
 }
 
-struct BadInput {
-  const char* what;
-  std::string input;
-  int line;
-  std::string message;
-};
+using testing::BadInput;
 
 class KjvBadInput : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(KjvBadInput, NamesTheLine) {
-  try {
-    ReadKjvText(GetParam().input);
-    FAIL() << "no error";
-  } catch (const InputError& error) {
-    EXPECT_EQ(error.line(), GetParam().line);
-    EXPECT_EQ(error.what(), GetParam().message);
-  }
+  const InputError error = testing::ErrorOf([] { ReadKjvText(GetParam().input); });
+  EXPECT_EQ(error.line(), GetParam().line);
+  EXPECT_EQ(error.what(), GetParam().message);
 }
 
 const std::string kGarbled = "garbled line: expected a reference such as Ge1:1, a blank and the verse text";

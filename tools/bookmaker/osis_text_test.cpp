@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bible_text.h"
+#include "testing/input_error.h"
 
 namespace bookmaker {
 namespace {
@@ -71,13 +72,9 @@ struct BadOsis {
 class OsisFault : public ::testing::TestWithParam<BadOsis> {};
 
 TEST_P(OsisFault, NamesTheLine) {
-  try {
-    PlainVerseText(GetParam().osis, 7);
-    FAIL() << "no error";
-  } catch (const InputError& error) {
-    EXPECT_EQ(error.line(), 7);
-    EXPECT_EQ(error.what(), GetParam().message);
-  }
+  const InputError error = testing::ErrorOf([] { PlainVerseText(GetParam().osis, 7); });
+  EXPECT_EQ(error.line(), 7);
+  EXPECT_EQ(error.what(), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,11 +12,12 @@
 #include "formats/book_table.h"
 #include "input_lines.h"
 #include "osis_text.h"
+#include "source_books.h"
 
 namespace bookmaker {
 namespace {
 
-constexpr std::array<std::string_view, formats::kBookCount> kBookNames{
+constexpr SourceBookNames kBookNames{
     "Genesis",      "Exodus",       "Leviticus",    "Numbers",         "Deuteronomy",     "Joshua",
     "Judges",       "Ruth",         "I Samuel",     "II Samuel",       "I Kings",         "II Kings",
     "I Chronicles", "II Chronicles", "Ezra",        "Nehemiah",        "Esther",          "Job",
@@ -80,11 +81,7 @@ std::optional<VerseRef> ParseKey(int line, std::string_view key) {
 
 }  // namespace
 
-std::optional<int> SwordBookIndex(std::string_view name) {
-  for (int book = 0; book < formats::kBookCount; ++book)
-    if (kBookNames[book] == name) return book;
-  return std::nullopt;
-}
+std::optional<int> SwordBookIndex(std::string_view name) { return SourceBookIndex(kBookNames, name); }
 
 std::string SwordReference(VerseRef ref) {
   return std::string(kBookNames[ref.bookIndex]) + " " + std::to_string(ref.chapter) + ":" + std::to_string(ref.verse);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "package_files.h"
+#include "testing/input_error.h"
 #include "testing/sample_text.h"
 
 namespace bookmaker {
@@ -71,23 +72,14 @@ TEST(SwordSource, SpanishModule) {
   EXPECT_THROW(ReadSwordText(testing::WebInput(verses), module), InputError);
 }
 
-struct BadWeb {
-  const char* what;
-  std::string input;
-  int line;
-  std::string message;
-};
+using testing::BadInput;
 
-class WebBadInput : public ::testing::TestWithParam<BadWeb> {};
+class WebBadInput : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(WebBadInput, NamesTheLine) {
-  try {
-    ReadSwordText(GetParam().input, testing::WebModule());
-    FAIL() << "no error";
-  } catch (const InputError& error) {
-    EXPECT_EQ(error.line(), GetParam().line);
-    EXPECT_EQ(error.what(), GetParam().message);
-  }
+  const InputError error = testing::ErrorOf([] { ReadSwordText(GetParam().input, testing::WebModule()); });
+  EXPECT_EQ(error.line(), GetParam().line);
+  EXPECT_EQ(error.what(), GetParam().message);
 }
 
 const std::string kGarbledKey = "garbled key line: expected a reference such as $$$Genesis 1:1";
@@ -95,16 +87,16 @@ const std::string kGarbledKey = "garbled key line: expected a reference such as 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WebBadInput,
     ::testing::Values(
-        BadWeb{"unknown_book", "$$$Genesis 1:1\na\n$$$Genesys 1:2\nb\n", 3, "unknown book name \"Genesys\""},
-        BadWeb{"key_without_verse", "$$$Genesis 1:1\na\n$$$Genesis 1\nb\n", 3, kGarbledKey},
-        BadWeb{"key_with_letters", "$$$Genesis 1:1\na\n$$$Genesis 1:2a\nb\n", 3, kGarbledKey},
-        BadWeb{"text_before_any_key", "In the beginning\n", 1,
+        BadInput{"unknown_book", "$$$Genesis 1:1\na\n$$$Genesys 1:2\nb\n", 3, "unknown book name \"Genesys\""},
+        BadInput{"key_without_verse", "$$$Genesis 1:1\na\n$$$Genesis 1\nb\n", 3, kGarbledKey},
+        BadInput{"key_with_letters", "$$$Genesis 1:1\na\n$$$Genesis 1:2a\nb\n", 3, kGarbledKey},
+        BadInput{"text_before_any_key", "In the beginning\n", 1,
                "garbled input: expected a key line such as $$$Genesis 1:1"},
-        BadWeb{"missing_verse", "$$$Genesis 1:1\na\n$$$Genesis 1:3\nb\n", 3,
+        BadInput{"missing_verse", "$$$Genesis 1:1\na\n$$$Genesis 1:3\nb\n", 3,
                "verses are missing between Genesis 1:1 and Genesis 1:3"},
-        BadWeb{"broken_markup_names_the_key", "$$$Genesis 1:1\na\n$$$Genesis 1:2\n<w>b\n<note>c\n", 3,
+        BadInput{"broken_markup_names_the_key", "$$$Genesis 1:1\na\n$$$Genesis 1:2\n<w>b\n<note>c\n", 3,
                "an element is not closed"},
-        BadWeb{"truncated", "$$$Genesis 1:1\na\n", 2,
+        BadInput{"truncated", "$$$Genesis 1:1\na\n", 2,
                "the input stops after Genesis 1:1 with 1 verses: the text is incomplete"}),
     [](const auto& info) { return std::string(info.param.what); });
 
