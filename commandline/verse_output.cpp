@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "folded_lines.h"
 #include "pc/cp437.h"
 
 namespace commandline {
@@ -37,26 +38,12 @@ void VerseOutput::Headings(std::initializer_list<std::string_view> lines) {
 }
 
 void VerseOutput::Verse(std::string_view reference, std::string_view text) {
-  std::string line = std::string(reference) + " ";
-  if (width_ <= 0 || line.size() + text.size() <= static_cast<std::size_t>(width_)) {
-    Line(line + std::string(text));
+  const std::string lead = std::string(reference) + " ";
+  if (width_ <= 0) {
+    Line(lead + std::string(text));
     return;
   }
-  // Characters are one column each in the PC set, so bytes count columns.
-  const std::size_t width = static_cast<std::size_t>(width_);
-  const std::size_t indent = line.size() * 2 <= width ? line.size() : 0;
-  while (!text.empty()) {
-    const std::size_t room = width > line.size() ? width - line.size() : 0;
-    std::size_t take = text.size();
-    if (take > room) {
-      const std::size_t blank = text.substr(0, room + 1).find_last_of(' ');
-      take = blank == std::string_view::npos || blank == 0 ? std::min(text.find(' '), text.size()) : blank;
-    }
-    Line(line + std::string(text.substr(0, take)));
-    text.remove_prefix(take);
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    line.assign(indent, ' ');
-  }
+  for (const std::string& line : FoldedLines(lead, text, static_cast<std::size_t>(width_))) Line(line);
 }
 
 int TerminalWidth() {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "commandline/folded_lines.h"
 #include "commands.h"
 #include "launcher_paths.h"
 #include "pc/names.h"
@@ -21,27 +22,11 @@ namespace {
 constexpr const char* kTextVariable = "SELAH_TEXT";
 constexpr const char* kTitleVariable = "SELAH_TEXT_TITLE";
 
-// lead, then text folded at blanks into lines of at most 79 columns, each
-// further line indented as far as lead.
+// lead, then text folded at blanks into lines of at most 79 columns.
 std::string wrapped(const std::string& lead, std::string_view text) {
-  constexpr std::size_t kWidth = 79;
-  std::string out = lead;
-  std::size_t column = lead.size();
-  while (!text.empty()) {
-    auto blank = text.find(' ');
-    std::string_view word = text.substr(0, blank);
-    text = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
-    if (column > lead.size() && column + 1 + word.size() > kWidth) {
-      out += "\n" + std::string(lead.size(), ' ');
-      column = lead.size();
-    } else if (column > lead.size()) {
-      out += ' ';
-      ++column;
-    }
-    out += word;
-    column += word.size();
-  }
-  return out + "\n";
+  std::string out;
+  for (const std::string& line : commandline::FoldedLines(lead, text, 79)) out += line + "\n";
+  return out;
 }
 
 void printHelp() {
