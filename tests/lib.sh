@@ -4,7 +4,7 @@
 #   checks_passed       the summary; its status is the test's
 #   in_tmux COMMAND     starts COMMAND in an 80x25 tmux window of the test's own
 #   pane, keys, text    the window's screen, keys sent by name, text sent as is
-#   shows TEXT [SECS]   waits (10 s) for TEXT on the screen, else prints it
+#   shows TEXT [SECS]   waits (30 s) for TEXT on the screen, else prints it
 set -u
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/selah-test-XXXXXX") || exit 1
@@ -35,7 +35,7 @@ pane() { tmux -L "$tmux_socket" capture-pane -p -t t; }
 keys() { tmux -L "$tmux_socket" send-keys -t t "$@"; }
 text() { tmux -L "$tmux_socket" send-keys -t t -l "$1"; }
 shows() {
-  for _ in $(seq $((${2:-10} * 10))); do
+  for _ in $(seq $((${2:-30} * 10))); do
     pane | grep -qF -- "$1" && return 0
     sleep 0.1
   done

@@ -103,7 +103,8 @@ class KittyTerminal {
 
   void type(const std::string& bytes) { ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
 
-  // Reads what the program writes until it has written text, or 3 s pass.
+  // Reads what the program writes until it has written text, or 30 s pass
+  // (a sanitizer build on a loaded machine starts slowly; a pass is quick).
   bool waitForOutput(const std::string& text) {
     return waitUntil([&] { return output_.find(text) != std::string::npos; });
   }
@@ -115,7 +116,7 @@ class KittyTerminal {
  private:
   template <typename Done>
   bool waitUntil(Done done) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
       pollfd fd{master_, POLLIN, 0};
