@@ -51,6 +51,9 @@ int escapeDelayMs() {
   return std::clamp(ms, 1, 1000);
 }
 
+// The most rows a PC screen mode can show in a window this tall.
+int availableRowsFor(int windowRows) { return windowRows >= 50 ? 50 : windowRows >= 43 ? 43 : 25; }
+
 class TerminalConsole : public Console {
  public:
   TerminalConsole(std::unique_ptr<Tty> tty, TerminalTraits traits)
@@ -327,7 +330,7 @@ class TerminalConsole : public Console {
     int rows = 25;
     if (!tty_->size(columns, rows)) return;
     auto& s = state();
-    s.availableRows = rows >= 50 ? 50 : rows >= 43 ? 43 : 25;
+    s.availableRows = availableRowsFor(rows);
     bool small = columns < Video::kColumns || rows < video().rows();
     if (small) {
       tty_->write(presenter_.notice(columns, rows, video().rows()));
@@ -382,7 +385,7 @@ std::unique_ptr<Console> makeTerminalConsole(bool attached, std::string* error) 
     int columns = 80;
     int rows = 25;
     tty->size(columns, rows);
-    createState(traits.videoMode, rows >= 50 ? 50 : rows >= 43 ? 43 : 25);
+    createState(traits.videoMode, availableRowsFor(rows));
   }
   auto console = std::make_unique<TerminalConsole>(std::move(tty), traits);
   console->start();
