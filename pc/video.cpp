@@ -88,9 +88,12 @@ uint8_t Video::attribute(int column, int row) const {
 }
 
 void Video::clear(uint8_t attribute) {
-  for (std::size_t i = 0; i < bytes(); i += 2) {
-    memory()[i] = ' ';
-    memory()[i + 1] = attribute;
+  // The size is read once: the block's fields are re-read at every use otherwise.
+  uint8_t* cells = memory();
+  const std::size_t size = bytes();
+  for (std::size_t i = 0; i < size; i += 2) {
+    cells[i] = ' ';
+    cells[i + 1] = attribute;
   }
 }
 

@@ -14,14 +14,19 @@ namespace {
 
 constexpr std::size_t kLongestCommandLine = 127;
 
-// Writes one cell at a linear position; positions past the screen are dropped.
-void putCell(int position, uint8_t character, uint8_t attribute) {
-  pc::Video& video = pc::video();
-  if (position < 0 || position >= video.rows() * pc::Video::kColumns) return;
-  uint8_t* cell = video.memory() + static_cast<std::size_t>(position) * 2;
-  cell[0] = character;
-  cell[1] = attribute;
-}
+// The screen's cells, looked up once for a run of writes.
+struct ScreenCells {
+  uint8_t* memory = pc::video().memory();
+  int count = pc::video().rows() * pc::Video::kColumns;
+
+  // Writes one cell at a linear position; positions past the screen are dropped.
+  void put(int position, uint8_t character, uint8_t attribute) const {
+    if (position < 0 || position >= count) return;
+    uint8_t* cell = memory + static_cast<std::size_t>(position) * 2;
+    cell[0] = character;
+    cell[1] = attribute;
+  }
+};
 
 int linearPosition(int row, int column) { return (row - 1) * pc::Video::kColumns + (column - 1); }
 
@@ -30,12 +35,15 @@ int linearPosition(int row, int column) { return (row - 1) * pc::Video::kColumns
 void ShowText(int row, int column, std::string_view text, Look look) {
   uint8_t attribute = AttributeOf(look);
   int position = linearPosition(row, column);
-  for (char c : text) putCell(position++, static_cast<uint8_t>(c), attribute);
+  const ScreenCells cells;
+  for (char c : text) cells.put(position++, static_cast<uint8_t>(c), attribute);
 }
 
 void ShowBlanks(int row, int column, int count) {
   int position = linearPosition(row, column);
-  for (int i = 0; i < count; ++i) putCell(position++, ' ', AttributeOf(Look::Plain));
+  const ScreenCells cells;
+  const uint8_t attribute = AttributeOf(Look::Plain);
+  for (int i = 0; i < count; ++i) cells.put(position++, ' ', attribute);
 }
 
 void ShowField(int row, int column, FieldRef field, Look look) { DrawField({row, column, field, look}); }
@@ -58,8 +66,9 @@ KeyCode WaitKey() {
 
 void WriteScreenCells(int position, int count, std::string_view characters, std::string_view attributes) {
   int n = std::min({count, static_cast<int>(characters.size()), static_cast<int>(attributes.size())});
+  const ScreenCells cells;
   for (int i = 0; i < n; ++i) {
-    putCell(position + i, static_cast<uint8_t>(characters[static_cast<std::size_t>(i)]),
+    cells.put(position + i, static_cast<uint8_t>(characters[static_cast<std::size_t>(i)]),
             static_cast<uint8_t>(attributes[static_cast<std::size_t>(i)]));
   }
 }
