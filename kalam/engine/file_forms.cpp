@@ -18,36 +18,6 @@ bool HasHighBytes(std::string_view bytes) {
   return std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
 }
 
-// The next code point of well-formed UTF-8 (no overlong forms, no
-// surrogates, nothing above U+10FFFF), or nothing.
-std::optional<char32_t> NextCodePoint(std::string_view bytes, std::size_t& at) {
-  const auto lead = static_cast<uint8_t>(bytes[at]);
-  int length = 0;
-  char32_t cp = 0;
-  char32_t least = 0;
-  if (lead < 0x80) {
-    ++at;
-    return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2, cp = lead & 0x1F, least = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, cp = lead & 0x0F, least = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, cp = lead & 0x07, least = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (bytes.size() - at < static_cast<std::size_t>(length)) return std::nullopt;
-  for (int i = 1; i < length; ++i) {
-    const auto next = static_cast<uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-  at += static_cast<std::size_t>(length);
-  return cp;
-}
-
 // The CP437 byte that stands for cp and turns back into it when written.
 std::optional<char> Cp437Of(char32_t cp) {
   if (cp < 0x80) return static_cast<char>(cp);
@@ -66,9 +36,11 @@ Decoded DecodeUtf8(std::string_view bytes) {
   std::string text;
   bool mapped = true;
   for (std::size_t at = 0; at < bytes.size();) {
-    const auto cp = NextCodePoint(bytes, at);
-    if (!cp) return {false, std::nullopt};
-    const auto c = Cp437Of(*cp);
+    char32_t cp = 0;
+    const std::size_t length = pc::decodeUtf8(bytes, at, cp);
+    if (length == 0) return {false, std::nullopt};
+    at += length;
+    const auto c = Cp437Of(cp);
     if (c && mapped) {
       text += *c;
     } else {
