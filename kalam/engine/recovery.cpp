@@ -3,13 +3,16 @@
 #include "kalam/engine/recovery.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 
 #include "kalam/engine/engine_state.h"
 #include "kalam/engine/file_forms.h"
+#include "pc/cp437.h"
 #include "pc/dos.h"
 #include "pc/machine.h"
 
@@ -24,10 +27,17 @@ EditorWorkArea* volatile watched = nullptr;
 char filePath[kPathBytes];       // the host path of the text's file
 char temporaryPath[kPathBytes];  // the host path of a save's temporary file
 
+// With signals held back, so that the handler never reads a path half
+// copied over another.
 void CopyPath(char* to, std::string_view from) {
+  sigset_t all;
+  sigset_t before;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &before);
   const std::size_t length = from.size() < kPathBytes - 1 ? from.size() : 0;
   std::memcpy(to, from.data(), length);
   to[length] = '\0';
+  sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 bool WriteAll(void* context, const char* bytes, std::size_t count) {
@@ -88,6 +98,8 @@ void OnEndSignal(int) {
 }  // namespace
 
 void WatchForEndSignals(EditorWorkArea* state) {
+  // The UTF-8 table is built on first use: now, not inside the handler.
+  pc::cp437ToUtf8(0x80);
   watched = state;
   pc::onEndSignal(state != nullptr ? OnEndSignal : nullptr);
 }

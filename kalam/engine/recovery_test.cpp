@@ -66,6 +66,15 @@ TEST(Recovery, ChangesGoToARecoveryFileAtAHangup) {
   EXPECT_EQ(engine.directory.read("TEXT.TXT.1.SAV"), "xone\r\ntwo\r\nthree");
 }
 
+// A UTF-8 file's recovery file is UTF-8 too, the line being typed included.
+TEST(Recovery, AUtf8FileIsRecoveredAsUtf8) {
+  TestEngine engine;
+  engine.loadText("caf\xC3\xA9\r\n\xC3\xB1u");
+  Ending ending = EndDuringRun(engine, "End \"!\"", SIGHUP, 0, 5);
+  EXPECT_EQ(ending.signal, SIGHUP);
+  EXPECT_EQ(engine.directory.read("TEXT.TXT.SAV"), "caf\xC3\xA9!\r\n\xC3\xB1u");
+}
+
 TEST(Recovery, UnchangedTextLeavesNone) {
   TestEngine engine;
   engine.loadText("one\ntwo\n");
