@@ -6,6 +6,7 @@
 // shows the same headings and leaves the same reference as reading every
 // line.
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -64,14 +65,17 @@ std::vector<std::string> Matched(const Words& words, verscan::SearchMode mode, s
 
 }  // namespace
 
-// The book file lives in a scratch directory of its own, made current and
-// removed at the end.
+// The book file lives in a scratch directory of its own, removed at the
+// end. It is current only while the file is read: libFuzzer reads its corpus
+// directories by the names it was given, which may be relative.
 static char scratch[] = "/tmp/book-reader-fuzz-XXXXXX";
+static int startDirectory = -1;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (mkdtemp(scratch) == nullptr || chdir(scratch) != 0) __builtin_trap();
+  startDirectory = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (startDirectory < 0 || mkdtemp(scratch) == nullptr) __builtin_trap();
   std::atexit([] {
-    std::remove(kBookFile);
+    std::remove((std::string(scratch) + "/" + kBookFile).c_str());
     rmdir(scratch);
   });
   return 0;
@@ -92,10 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (Matched(words, mode, bytes, &filter, budget) != everyLine) __builtin_trap();
   // Read from a file through a window of 160 to 1,180 bytes (the last of
   // the input's first bytes), filtered: the same again.
+  if (chdir(scratch) != 0) __builtin_trap();
   FILE* book = std::fopen(kBookFile, "wb");
   if (book == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), book) != bytes.size() || std::fclose(book) != 0)
     __builtin_trap();
   const std::size_t window = 160 + (size > 59 ? data[59] : 0) * 4;
   if (Matched(words, mode, bytes, &filter, budget, window) != everyLine) __builtin_trap();
+  if (fchdir(startDirectory) != 0) __builtin_trap();
   return 0;
 }
