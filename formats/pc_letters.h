@@ -6,11 +6,13 @@
 
 #include <cstdint>
 
+#include "pc/cp437.h"
+
 namespace formats {
 
 bool IsPcLetter(uint8_t c);  // A-Z, a-z and the letters above
 // The capital of a letter that has one in the set (a -> A, é -> É, ñ -> Ñ);
 // every other byte as it is.
-uint8_t PcUpper(uint8_t c);
+inline uint8_t PcUpper(uint8_t c) { return pc::cp437Upper(c); }
 
 }  // namespace formats
