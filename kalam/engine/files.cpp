@@ -123,8 +123,7 @@ std::string TemporaryName(std::string_view target) {
 // old file it is the owner's only, until it takes on the old file's mode,
 // and it belongs to the old file's owner and group where we may give it
 // away (as root), so replacing the file does not take it from its owner.
-pc::dos::File CreateTemporary(std::string_view target, std::string& name) {
-  bool oldFile = pc::dos::exists(target);
+pc::dos::File CreateTemporary(std::string_view target, bool oldFile, std::string& name) {
   for (int n = 0; n < kTemporaryTries; ++n) {
     name = TemporaryName(target);
     pc::dos::File file = pc::dos::File::create(name, pc::dos::Create::kExclusive, oldFile);
@@ -251,7 +250,7 @@ int ReplaceFile(std::string_view given, std::string_view bytes, bool makeBackup)
     return kSaveCannotCreate;
   }
   std::string temporary;
-  pc::dos::File file = CreateTemporary(name, temporary);
+  pc::dos::File file = CreateTemporary(name, old, temporary);
   if (file) {
     TemporaryInUse(temporary);
     const int result = SaveBeside(name, bytes, makeBackup, std::move(file), temporary);
