@@ -144,10 +144,13 @@ SwordModule FindSwordModule(std::string_view name) {
   for (const fs::path& root : roots) {
     std::error_code error;
     for (const fs::directory_entry& file : fs::directory_iterator(root / "mods.d", error)) {
-      if (lower(file.path().filename().string()) != wanted) continue;
+      if (lower(file.path().filename().string()) != wanted || !file.is_regular_file(error)) continue;
+      // Settings that cannot be read are not taken as the defaults: the
+      // text would get another language's titles.
       std::ifstream in(file.path(), std::ios::binary);
       std::ostringstream conf;
-      conf << in.rdbuf();
+      if (!in || !(conf << in.rdbuf()))
+        throw InputError(0, "module " + std::string(name) + ": " + file.path().string() + " cannot be read");
       return SwordModuleFromConf(name, conf.str());
     }
   }

@@ -1,6 +1,10 @@
 #include "sword_source.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "package_files.h"
 #include "testing/input_error.h"
@@ -52,6 +56,28 @@ TEST(SwordSource, ModuleSettingsFromItsConf) {
   EXPECT_EQ(plain.language, &formats::English());
   EXPECT_EQ(testing::WebModule().versification->verses, 31104);
   for (const char* conf : {"Versification=Catholic\n", "Lang=de\n"}) EXPECT_THROW(SwordModuleFromConf("m", conf), InputError);
+}
+
+// The .conf is found in $SWORD_PATH whatever the case of its name; an
+// entry of that name that is no file is not taken for it.
+TEST(SwordSource, FindsTheModuleConf) {
+  namespace fs = std::filesystem;
+  std::string root = (fs::temp_directory_path() / "sword_XXXXXX").string();
+  ASSERT_NE(::mkdtemp(root.data()), nullptr);
+  fs::create_directories(fs::path(root) / "mods.d" / "folder.conf");
+  std::ofstream(fs::path(root) / "mods.d" / "SpaTest.conf") << "[SpaTest]\nLang=es\n";
+  const char* oldPath = std::getenv("SWORD_PATH");
+  const std::string savedPath = oldPath != nullptr ? oldPath : "";
+  ::setenv("SWORD_PATH", root.c_str(), 1);
+  EXPECT_EQ(FindSwordModule("spatest").language, &formats::Spanish());
+  const InputError error = testing::ErrorOf([] { FindSwordModule("folder"); });
+  EXPECT_EQ(std::string(error.what()), "no SWORD module folder is installed (its .conf file was not found)");
+  if (oldPath != nullptr) {
+    ::setenv("SWORD_PATH", savedPath.c_str(), 1);
+  } else {
+    ::unsetenv("SWORD_PATH");
+  }
+  fs::remove_all(root);
 }
 
 // The sample text in the King James versification as a Spanish module: the
