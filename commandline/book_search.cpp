@@ -2,6 +2,7 @@
 
 #include "formats/book_table.h"
 #include "verscan/search/book_reader.h"
+#include "word_index_file.h"
 
 namespace commandline {
 namespace {
@@ -16,6 +17,13 @@ class Walk : public verscan::BookEvents {
     book_ = book;
     reader_.ReadToEnd(*this);
     return true;
+  }
+
+  // bytes: the part of the book to read, which must hold every heading.
+  void ReadPart(int book, std::string_view bytes) {
+    reader_.OpenBytes(bytes);
+    book_ = book;
+    reader_.ReadToEnd(*this);
   }
 
   void OnBookHeading(const verscan::BookLine&) override {}
@@ -38,14 +46,40 @@ class Walk : public verscan::BookEvents {
 
 std::vector<int> SearchBooks(const std::vector<int>& books, const std::string& bookDirectory,
                              const std::array<verscan::SearchWord, 3>& words, verscan::SearchMode mode,
-                             Matches& matches) {
+                             Matches& matches, const WordIndex* index) {
   Walk walk(words, mode, matches);
+  const std::optional<std::vector<std::string>> letters = WordIndex::LookupWords(words);
+  if (!letters) index = nullptr;
+  const std::vector<std::string> paths = BookPaths(bookDirectory);
   std::vector<int> unread;
   for (int book : books) {
-    const std::string path = bookDirectory + "/" + std::string(formats::BookFiles()[book - 1].fileName);
+    const std::string& path = paths[book - 1];
+    if (index != nullptr) {
+      // Read from one open file, so the stamp and the bytes are the same file's.
+      std::optional<BookBytes> whole = ReadBook(path);
+      if (!whole) {
+        unread.push_back(book);
+        continue;
+      }
+      if (whole->stamp == index->IndexedStamp(book)) {
+        if (std::optional<std::string> part = index->Candidates(book, whole->bytes, *letters, mode)) {
+          walk.ReadPart(book, *part);
+          continue;
+        }
+      }
+      walk.ReadPart(book, whole->bytes);
+      continue;
+    }
     if (!walk.Read(book, path)) unread.push_back(book);
   }
   return unread;
+}
+
+std::vector<std::string> BookPaths(const std::string& bookDirectory) {
+  std::vector<std::string> paths;
+  for (const formats::BookFile& book : formats::BookFiles())
+    paths.push_back(bookDirectory + "/" + std::string(book.fileName));
+  return paths;
 }
 
 }  // namespace commandline

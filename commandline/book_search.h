@@ -10,6 +10,7 @@
 #include "verscan/search/reference_line.h"
 #include "verscan/search/verse_buffer.h"
 #include "verscan/search/verse_check.h"
+#include "word_index.h"
 
 namespace commandline {
 
@@ -20,9 +21,13 @@ class Matches {
 };
 
 // words: upper case, blank-padded, word 1 given. Returns the books whose
-// files could not be read; the others are searched all the same.
+// files could not be read; the others are searched all the same. With an
+// index, a book it fits is read only where the words may be.
 std::vector<int> SearchBooks(const std::vector<int>& books, const std::string& bookDirectory,
                              const std::array<verscan::SearchWord, 3>& words, verscan::SearchMode mode,
-                             Matches& matches);
+                             Matches& matches, const WordIndex* index = nullptr);
+
+// Each book's file, book n at n - 1.
+std::vector<std::string> BookPaths(const std::string& bookDirectory);
 
 }  // namespace commandline

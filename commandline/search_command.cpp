@@ -13,6 +13,7 @@
 #include "text_language.h"
 #include "verscan/search/result_file.h"
 #include "verse_output.h"
+#include "word_index_file.h"
 
 namespace commandline {
 namespace {
@@ -168,8 +169,14 @@ int SearchCommand(const std::vector<std::string>& arguments, const FindText& fin
   VerseOutput output(out, options->common.wrapWidth);
   Found found(options->count || options->file ? nullptr : &output, options->file ? &file : nullptr, language);
   const verscan::SearchMode mode = options->anyWord ? verscan::SearchMode::Or : verscan::SearchMode::And;
+  std::optional<WordIndex> index;
+  if (!text->workDirectory.empty() && WordIndex::LookupWords(words)) {
+    std::string ignored;  // without the index the search still scans
+    index = LoadWordIndex(BookPaths(bookDirectory), text->workDirectory + "/" + kWordIndexName,
+                          [&] { return text->workDirectoryReady(&ignored); });
+  }
   int status = kFound;
-  for (int book : SearchBooks(books, bookDirectory, words, mode, found)) {
+  for (int book : SearchBooks(books, bookDirectory, words, mode, found, index ? &*index : nullptr)) {
     Complain(err, "cannot read " + bookDirectory + "/" + std::string(formats::BookFiles()[book - 1].fileName));
     status = kTrouble;
   }

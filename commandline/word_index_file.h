@@ -1,0 +1,32 @@
+#pragma once
+// The word index of a text, kept in its work directory: read when it is
+// whole and was made from the book files as they are now, else made again
+// from them and put in place whole (a new file of its own, then renamed
+// over the old one), so a broken or stale index is never used.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "word_index.h"
+
+namespace commandline {
+
+inline constexpr const char* kWordIndexName = "selahword-words.index";
+
+// A book file's bytes and its stamp, read from one open file; nothing when
+// it cannot be read.
+struct BookBytes {
+  std::string bytes;
+  BookStamp stamp;
+};
+std::optional<BookBytes> ReadBook(const std::string& path);
+
+// The book files' paths, book n at n - 1. prepareDirectory readies the
+// index's directory before a new index is made there. Nothing when the
+// index can be neither read nor made (the search then scans).
+std::optional<WordIndex> LoadWordIndex(const std::vector<std::string>& bookPaths, const std::string& indexPath,
+                                       const std::function<bool()>& prepareDirectory);
+
+}  // namespace commandline
