@@ -6,6 +6,10 @@
 #     concordance (??king then ?and lord), with what each one counted and
 #     the right count (verse_count.py: whole words, both in one verse);
 #   show John 3:16 and the whole of John: bible and diatheke.
+# selahword's search reads through the text's word index (made in the
+# work directory by the first search, before the timing); selahword-scan is
+# the same search without it (no work directory to keep an index in; the
+# env that says so costs it one more exec).
 # The rounds are interleaved (each round runs every command once in turn,
 # several times) and the medians are over all rounds; ratios are
 # selahword / peer (below 1: selahword is faster).
@@ -57,7 +61,7 @@ for path in sys.argv[2:]:
 own = statistics.median(next(iter(times.values())))
 for name, values in times.items():
     median = statistics.median(values) * 1000
-    print(f"  {name:10} {median:9.2f} ms  ratio {own / statistics.median(values):7.3f}   {counts.get(name, '')}")
+    print(f"  {name:14} {median:9.2f} ms  ratio {own / statistics.median(values):7.3f}   {counts.get(name, '')}")
 PY
 }
 
@@ -65,6 +69,7 @@ right=$(python3 "$here/../verscan/search/bench/verse_count.py" AND KING,LORD $bo
 diatheke_out=$(diatheke -b "$module" -s multiword -k king lord)
 {
   echo "selahword $("$selahword" search --count king lord) verses"
+  echo "selahword-scan $(env XDG_DATA_HOME=/dev/null/none "$selahword" search --count king lord) verses"
   echo "grep $(env LC_ALL=C grep -h -c -i -w -e king -e lord $books | awk '{ s += $1 } END { print s }') lines holding either word"
   echo "rg $(rg -c -i -w -e king -e lord $books | awk -F: '{ s += $NF } END { print s }') lines holding either word"
   echo "diatheke $(echo "$diatheke_out" | grep -o '[0-9]* matches' | cut -d' ' -f1) matches, $(echo "$diatheke_out" |
@@ -74,6 +79,7 @@ diatheke_out=$(diatheke -b "$module" -s multiword -k king lord)
 echo "KING AND LORD, whole Bible: the right count is $right verses"
 measure "search KING AND LORD, whole Bible" \
   -n selahword "$selahword search --count king lord" \
+  -n selahword-scan "env XDG_DATA_HOME=/dev/null/none $selahword search --count king lord" \
   -n grep "env LC_ALL=C grep -c -i -w -e king -e lord $books" \
   -n rg "rg -c -i -w -e king -e lord $books" \
   -n bible "$work/with_input $work/bible-king-lord bible" \

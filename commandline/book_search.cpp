@@ -52,22 +52,20 @@ std::vector<int> SearchBooks(const std::vector<int>& books, const std::string& b
   if (!letters) index = nullptr;
   const std::vector<std::string> paths = BookPaths(bookDirectory);
   std::vector<int> unread;
+  FileBytes whole;
+  std::string part;
   for (int book : books) {
     const std::string& path = paths[book - 1];
     if (index != nullptr) {
       // Read from one open file, so the stamp and the bytes are the same file's.
-      std::optional<BookBytes> whole = ReadBook(path);
-      if (!whole) {
+      const std::optional<BookStamp> stamp = ReadBook(path, whole);
+      if (!stamp) {
         unread.push_back(book);
-        continue;
+      } else if (stamp == index->IndexedStamp(book) && index->Candidates(book, whole.view(), *letters, mode, part)) {
+        walk.ReadPart(book, part);
+      } else {
+        walk.ReadPart(book, whole.view());
       }
-      if (whole->stamp == index->IndexedStamp(book)) {
-        if (std::optional<std::string> part = index->Candidates(book, whole->bytes, *letters, mode)) {
-          walk.ReadPart(book, *part);
-          continue;
-        }
-      }
-      walk.ReadPart(book, whole->bytes);
       continue;
     }
     if (!walk.Read(book, path)) unread.push_back(book);

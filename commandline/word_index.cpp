@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <utility>
+
+#include <unistd.h>
 
 #include "formats/book_line.h"
 
@@ -145,8 +148,60 @@ std::string BuildWordIndex(const std::vector<std::string>& books, const std::vec
   return out + tables + lists;
 }
 
-std::optional<WordIndex> WordIndex::Parse(std::string bytes, std::size_t bookCount) {
-  const std::string_view view(bytes);
+OpenFile::~OpenFile() {
+  if (fd >= 0) ::close(fd);
+}
+
+OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
+  if (this != &other) {
+    if (fd >= 0) ::close(fd);
+    fd = std::exchange(other.fd, -1);
+  }
+  return *this;
+}
+
+char* FileBytes::Room(std::size_t bytes) {
+  if (bytes > capacity) {
+    data.reset(new char[bytes]);
+    capacity = bytes;
+  }
+  size = bytes;
+  return data.get();
+}
+
+std::optional<WordIndex> WordIndex::Parse(std::string_view bytes, std::size_t bookCount) {
+  FileBytes copy;
+  if (!bytes.empty()) std::memcpy(copy.Room(bytes.size()), bytes.data(), bytes.size());
+  return Parse(std::move(copy), bookCount);
+}
+
+std::optional<WordIndex> WordIndex::Parse(FileBytes bytes, std::size_t bookCount) {
+  const std::size_t size = bytes.size;
+  return FromTables(std::move(bytes), bookCount, size);
+}
+
+std::uint64_t WordIndex::TablesEnd(std::string_view header, std::size_t bookCount) {
+  if (header.size() < kHeaderSize) return 0;
+  return kHeaderSize + bookCount * kBookEntry + std::uint64_t{Get<std::uint32_t>(header, 24)} * 4 +
+         std::uint64_t{Get<std::uint32_t>(header, 28)} * kWordEntry + Get<std::uint32_t>(header, 32);
+}
+
+std::optional<WordIndex> WordIndex::Open(int fd, std::uint64_t fileSize, std::size_t bookCount) {
+  OpenFile file(fd);
+  FileBytes bytes;
+  if (fileSize < kHeaderSize || ::pread(fd, bytes.Room(kHeaderSize), kHeaderSize, 0) != kHeaderSize)
+    return std::nullopt;
+  const std::uint64_t tablesEnd = TablesEnd(bytes.view(), bookCount);
+  if (tablesEnd > fileSize) return std::nullopt;
+  bytes.Room(tablesEnd);
+  if (::pread(fd, bytes.data.get(), tablesEnd, 0) != static_cast<ssize_t>(tablesEnd)) return std::nullopt;
+  std::optional<WordIndex> index = FromTables(std::move(bytes), bookCount, fileSize);
+  if (index) index->file_ = std::move(file);
+  return index;
+}
+
+std::optional<WordIndex> WordIndex::FromTables(FileBytes bytes, std::size_t bookCount, std::uint64_t wholeSize) {
+  const std::string_view view = bytes.view();
   if (view.size() < kHeaderSize || view.substr(0, kMagic.size() + 1) != std::string_view(kMagic.data(), 8) ||
       Get<std::uint32_t>(view, 8) != kOrderMark || Get<std::uint32_t>(view, 12) != bookCount)
     return std::nullopt;
@@ -156,7 +211,8 @@ std::optional<WordIndex> WordIndex::Parse(std::string bytes, std::size_t bookCou
   const std::uint64_t letterBytes = Get<std::uint32_t>(view, 32);
   const std::uint64_t postingCount = Get<std::uint32_t>(view, 36);
   const std::uint64_t tablesSize = bookCount * kBookEntry + segmentCount * 4 + wordCount * kWordEntry + letterBytes;
-  if (view.size() != kHeaderSize + tablesSize + postingCount * 4) return std::nullopt;
+  if (wholeSize != kHeaderSize + tablesSize + postingCount * 4 || view.size() < kHeaderSize + tablesSize)
+    return std::nullopt;
   if (Checksum(view.data() + kHeaderSize, tablesSize) != checksum) return std::nullopt;
 
   WordIndex index;
@@ -229,35 +285,45 @@ std::optional<BookStamp> WordIndex::IndexedStamp(int book) const {
   return books_[book - 1].stamp;
 }
 
-std::optional<std::vector<std::uint32_t>> WordIndex::Postings(std::string_view letters) const {
-  auto lettersOf = [this](const Word& word) { return std::string_view(bytes_).substr(word.lettersAt, word.length); };
+const std::optional<std::vector<std::uint32_t>>& WordIndex::Postings(const std::string& letters) const {
+  auto known = postings_.find(letters);
+  if (known == postings_.end()) known = postings_.emplace(letters, ReadPostings(letters)).first;
+  return known->second;
+}
+
+std::optional<std::vector<std::uint32_t>> WordIndex::ReadPostings(std::string_view letters) const {
+  auto lettersOf = [this](const Word& word) { return bytes_.view().substr(word.lettersAt, word.length); };
   auto found = std::lower_bound(words_.begin(), words_.end(), letters,
                                 [&](const Word& word, std::string_view key) { return lettersOf(word) < key; });
   if (found == words_.end() || lettersOf(*found) != letters) return std::vector<std::uint32_t>{};
-  const char* data = bytes_.data() + postingsAt_ + std::size_t{found->postingOffset} * 4;
-  if (Checksum(data, std::size_t{found->postingCount} * 4) != found->checksum) return std::nullopt;
+  const std::size_t at = postingsAt_ + std::size_t{found->postingOffset} * 4;
+  const std::size_t size = std::size_t{found->postingCount} * 4;
   std::vector<std::uint32_t> list(found->postingCount);
-  if (!list.empty()) std::memcpy(list.data(), data, list.size() * 4);
+  if (file_.fd >= 0) {
+    if (::pread(file_.fd, list.data(), size, static_cast<off_t>(at)) != static_cast<ssize_t>(size)) return std::nullopt;
+  } else if (size > 0) {
+    std::memcpy(list.data(), bytes_.data.get() + at, size);
+  }
+  if (Checksum(reinterpret_cast<const char*>(list.data()), size) != found->checksum) return std::nullopt;
   for (std::size_t i = 0; i < list.size(); ++i)
     if (list[i] >= segments_.size() || !(segments_[list[i]] & kVerseSegment) || (i > 0 && list[i] <= list[i - 1]))
       return std::nullopt;
   return list;
 }
 
-std::optional<std::string> WordIndex::Candidates(int book, std::string_view bytes,
-                                                 const std::vector<std::string>& letters,
-                                                 verscan::SearchMode mode) const {
-  if (book < 1 || static_cast<std::size_t>(book) > books_.size()) return std::nullopt;
+bool WordIndex::Candidates(int book, std::string_view bytes, const std::vector<std::string>& letters,
+                           verscan::SearchMode mode, std::string& read) const {
+  if (book < 1 || static_cast<std::size_t>(book) > books_.size()) return false;
   const Book& entry = books_[book - 1];
-  if (entry.segments == 0 || bytes.size() != entry.stamp.size) return std::nullopt;
+  if (entry.segments == 0 || bytes.size() != entry.stamp.size) return false;
   const std::uint32_t first = entry.firstSegment;
   const std::uint32_t last = first + entry.segments;  // past the book's segments
 
   // The book's verse segments that may hold the words.
   std::vector<std::uint32_t> chosen;
   for (std::size_t w = 0; w < letters.size(); ++w) {
-    std::optional<std::vector<std::uint32_t>> all = Postings(letters[w]);
-    if (!all) return std::nullopt;
+    const std::optional<std::vector<std::uint32_t>>& all = Postings(letters[w]);
+    if (!all) return false;
     std::vector<std::uint32_t> inBook(std::lower_bound(all->begin(), all->end(), first),
                                       std::lower_bound(all->begin(), all->end(), last));
     std::vector<std::uint32_t> merged;
@@ -274,7 +340,7 @@ std::optional<std::string> WordIndex::Candidates(int book, std::string_view byte
   auto beginOf = [&](std::uint32_t s) -> std::size_t { return s < last ? segments_[s] & ~kVerseSegment : bytes.size(); };
   // The bytes must still be the lines the index split.
   auto lineStart = [&](std::size_t at) { return at == 0 || bytes[at - 1] == '\n'; };
-  std::string read;
+  read.clear();
   std::size_t next = 0;  // in chosen
   for (std::uint32_t s = first; s < last; ++s) {
     const bool verse = segments_[s] & kVerseSegment;
@@ -283,10 +349,10 @@ std::optional<std::string> WordIndex::Candidates(int book, std::string_view byte
     if (!wanted) continue;
     const std::size_t begin = beginOf(s);
     const std::size_t end = beginOf(s + 1);
-    if (!lineStart(begin) || !lineStart(end)) return std::nullopt;
+    if (!lineStart(begin) || !lineStart(end)) return false;
     read.append(bytes.substr(begin, end - begin));
   }
-  return read;
+  return true;
 }
 
 }  // namespace commandline

@@ -9,23 +9,24 @@
 namespace commandline {
 namespace {
 
-// The whole of a regular file opened without following a link at its name.
-std::optional<std::string> ReadWhole(const std::string& path, struct stat* status, int flags) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
-  if (fd < 0) return std::nullopt;
-  std::optional<std::string> bytes;
+// The whole of a regular file, into bytes.
+bool ReadWhole(const std::string& path, struct stat* status, FileBytes& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool whole = false;
   if (::fstat(fd, status) == 0 && S_ISREG(status->st_mode)) {
-    std::string data(static_cast<std::size_t>(status->st_size), '\0');
+    const auto size = static_cast<std::size_t>(status->st_size);
+    char* data = bytes.Room(size);
     std::size_t got = 0;
-    while (got < data.size()) {
-      const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+    while (got < size) {
+      const ssize_t n = ::read(fd, data + got, size - got);
       if (n <= 0) break;
       got += static_cast<std::size_t>(n);
     }
-    if (got == data.size()) bytes = std::move(data);
+    whole = got == size;
   }
   ::close(fd);
-  return bytes;
+  return whole;
 }
 
 BookStamp StampOf(const struct stat& status) {
@@ -66,31 +67,37 @@ bool StampsMatch(const WordIndex& index, const std::vector<std::string>& bookPat
 
 }  // namespace
 
-std::optional<BookBytes> ReadBook(const std::string& path) {
+std::optional<BookStamp> ReadBook(const std::string& path, FileBytes& bytes) {
   struct stat status;
-  std::optional<std::string> bytes = ReadWhole(path, &status, 0);
-  if (!bytes) return std::nullopt;
-  return BookBytes{std::move(*bytes), StampOf(status)};
+  if (!ReadWhole(path, &status, bytes)) return std::nullopt;
+  return StampOf(status);
 }
 
 std::optional<WordIndex> LoadWordIndex(const std::vector<std::string>& bookPaths, const std::string& indexPath,
                                        const std::function<bool()>& prepareDirectory) {
   struct stat status;
-  if (std::optional<std::string> bytes = ReadWhole(indexPath, &status, O_NOFOLLOW)) {
-    std::optional<WordIndex> index = WordIndex::Parse(std::move(*bytes), bookPaths.size());
+  const int fd = ::open(indexPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd >= 0) {
+    std::optional<WordIndex> index;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+      index = WordIndex::Open(fd, static_cast<std::uint64_t>(status.st_size), bookPaths.size());
+    } else {
+      ::close(fd);
+    }
     if (index && StampsMatch(*index, bookPaths)) return index;
   }
   if (!prepareDirectory()) return std::nullopt;
   std::vector<std::string> books;
   std::vector<BookStamp> stamps;
+  FileBytes book;
   for (const std::string& path : bookPaths) {
-    std::optional<BookBytes> book = ReadBook(path);
-    books.push_back(book ? std::move(book->bytes) : std::string());
-    stamps.push_back(book ? book->stamp : BookStamp{});
+    const std::optional<BookStamp> stamp = ReadBook(path, book);
+    books.push_back(stamp ? std::string(book.view()) : std::string());
+    stamps.push_back(stamp.value_or(BookStamp{}));
   }
-  std::string bytes = BuildWordIndex(books, stamps);
+  const std::string bytes = BuildWordIndex(books, stamps);
   WriteInPlace(indexPath, bytes);  // when it cannot be kept, it still serves this search
-  return WordIndex::Parse(std::move(bytes), bookPaths.size());
+  return WordIndex::Parse(std::string_view(bytes), bookPaths.size());
 }
 
 }  // namespace commandline

@@ -15,13 +15,9 @@ namespace commandline {
 
 inline constexpr const char* kWordIndexName = "selahword-words.index";
 
-// A book file's bytes and its stamp, read from one open file; nothing when
-// it cannot be read.
-struct BookBytes {
-  std::string bytes;
-  BookStamp stamp;
-};
-std::optional<BookBytes> ReadBook(const std::string& path);
+// A book file's bytes, into bytes, and its stamp, read from one open file;
+// nothing when it cannot be read.
+std::optional<BookStamp> ReadBook(const std::string& path, FileBytes& bytes);
 
 // The book files' paths, book n at n - 1. prepareDirectory readies the
 // index's directory before a new index is made there. Nothing when the

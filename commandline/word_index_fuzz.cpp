@@ -48,22 +48,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   const std::vector<std::string> letters = {"king", "the"};
   if (data[0] % 2 == 0) {
-    if (std::optional<commandline::WordIndex> index = commandline::WordIndex::Parse(bytes, formats::kBookCount)) {
+    if (std::optional<commandline::WordIndex> index =
+            commandline::WordIndex::Parse(std::string_view(bytes), formats::kBookCount)) {
+      std::string part;
       for (int book = 1; book <= formats::kBookCount; ++book)
-        (void)index->Candidates(book, bytes, letters, verscan::SearchMode::Or);
+        (void)index->Candidates(book, bytes, letters, verscan::SearchMode::Or, part);
     }
     return 0;
   }
   const std::string path = commandline::BookPaths(ScratchDirectory())[0];
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-  const std::optional<commandline::BookBytes> book = commandline::ReadBook(path);
-  if (!book) std::abort();
+  commandline::FileBytes read;
+  const std::optional<commandline::BookStamp> stamp = commandline::ReadBook(path, read);
+  if (!stamp) std::abort();
   std::vector<std::string> books(formats::kBookCount);
   std::vector<commandline::BookStamp> stamps(formats::kBookCount);
-  books[0] = book->bytes;
-  stamps[0] = book->stamp;
+  books[0] = std::string(read.view());
+  stamps[0] = *stamp;
   const std::optional<commandline::WordIndex> index =
-      commandline::WordIndex::Parse(commandline::BuildWordIndex(books, stamps), formats::kBookCount);
+      commandline::WordIndex::Parse(std::string_view(commandline::BuildWordIndex(books, stamps)), formats::kBookCount);
   if (!index) std::abort();
   const auto mode = data[0] & 2 ? verscan::SearchMode::Or : verscan::SearchMode::And;
   for (const auto& words : {Words("KING", "THE"), Words("LORD", " "), Words("A", "KINGS")}) {

@@ -94,9 +94,8 @@ TEST(WordIndex, AnswersAsTheScanOnMadeUpBooks) {
     for (int b = 1; b <= formats::kBookCount; ++b) {
       books.push_back(b % 9 == 0 ? std::string() : MadeUpBook(random, b));
       if (!books.back().empty()) dir.write(std::string(formats::BookFiles()[b - 1].fileName), books.back());
-      stamps.push_back(ReadBook(dir.file(formats::BookFiles()[b - 1].fileName))
-                           .value_or(BookBytes{"", BookStamp{}})
-                           .stamp);
+      FileBytes bytes;
+      stamps.push_back(ReadBook(dir.file(formats::BookFiles()[b - 1].fileName), bytes).value_or(BookStamp{}));
     }
     const std::optional<WordIndex> index = WordIndex::Parse(BuildWordIndex(books, stamps), formats::kBookCount);
     ASSERT_TRUE(index);
