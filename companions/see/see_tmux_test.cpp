@@ -26,6 +26,18 @@ class SeeInTmux : public ::testing::TestWithParam<std::string> {
     dir_.write("t.txt", text);
   }
 
+  // The line waited for is drawn first, the rest of its frame may still be
+  // on its way: these wait for what they check.
+  bool rowBecomes(TmuxSession& t, int r, const std::string& text) {
+    return t.waitUntil([&] { return row(t, r) == text; });
+  }
+  bool rowShows(TmuxSession& t, int r, const std::string& text) {
+    return t.waitUntil([&] { return row(t, r).find(text) != std::string::npos; });
+  }
+  bool coloursShow(TmuxSession& t, const std::string& text) {
+    return t.waitUntil([&] { return t.screenWithColours().find(text) != std::string::npos; });
+  }
+
   std::string row(TmuxSession& t, int r) {
     std::string screen = t.screen();
     std::size_t at = 0;
@@ -41,17 +53,16 @@ TEST_P(SeeInTmux, OpensPagesAndLeavesWithEsc) {
   t.type(kSee + " t.txt");
   t.press("Enter");
   ASSERT_TRUE(t.waitFor("Line 1-23 of 100")) << t.screen();
-  EXPECT_EQ(row(t, 2), "Line 001 ╔══╗ │ ╚══╝");
-  EXPECT_NE(row(t, 1).find("SEE │ t.txt"), std::string::npos);
-  EXPECT_NE(row(t, 25).find("Esc F10 Leave"), std::string::npos);
+  EXPECT_TRUE(rowBecomes(t, 2, "Line 001 ╔══╗ │ ╚══╝")) << row(t, 2);
+  EXPECT_TRUE(rowShows(t, 1, "SEE │ t.txt")) << row(t, 1);
+  EXPECT_TRUE(rowShows(t, 25, "Esc F10 Leave")) << row(t, 25);
   // Grey on blue text, black on cyan bars.
-  std::string colours = t.screenWithColours();
-  EXPECT_NE(colours.find("\x1b[44m"), std::string::npos);
-  EXPECT_NE(colours.find("\x1b[46m"), std::string::npos);
+  EXPECT_TRUE(coloursShow(t, "\x1b[44m"));
+  EXPECT_TRUE(coloursShow(t, "\x1b[46m"));
   t.press("PgDn");
   ASSERT_TRUE(t.waitFor("Line 24-46 of 100")) << t.screen();
-  EXPECT_EQ(row(t, 2), "Line 024 ╔══╗ │ ╚══╝");
-  EXPECT_EQ(row(t, 24), "Line 046 ╔══╗ │ ╚══╝");
+  EXPECT_TRUE(rowBecomes(t, 2, "Line 024 ╔══╗ │ ╚══╝")) << row(t, 2);
+  EXPECT_TRUE(rowBecomes(t, 24, "Line 046 ╔══╗ │ ╚══╝")) << row(t, 24);
   t.press("End");
   ASSERT_TRUE(t.waitFor("Line 78-100 of 100"));
   t.press("Escape");
@@ -91,9 +102,8 @@ TEST_P(SeeInTmux, MonochromeWhenColourIsUnwanted) {
   t.type("NO_COLOR=1 " + kSee + " t.txt");
   t.press("Enter");
   ASSERT_TRUE(t.waitFor("Line 1-23 of 100"));
-  std::string colours = t.screenWithColours();
-  EXPECT_NE(colours.find("\x1b[7m"), std::string::npos);  // reverse bars
-  EXPECT_EQ(colours.find("\x1b[44m"), std::string::npos);
+  EXPECT_TRUE(coloursShow(t, "\x1b[7m"));  // reverse bars
+  EXPECT_EQ(t.screenWithColours().find("\x1b[44m"), std::string::npos);
   t.press("F10");
   ASSERT_TRUE(t.waitFor("$ "));
 }
@@ -117,24 +127,24 @@ TEST_P(SeeInTmux, GoesToAVerseFindsAndFindsAgain) {
   t.type(kSee + " 43-JOHN.TXT");
   t.press("Enter");
   ASSERT_TRUE(t.waitFor("Line 1-23 of 1772")) << t.screen();
-  EXPECT_NE(row(t, 25).find("G Go to"), std::string::npos) << row(t, 25);
+  EXPECT_TRUE(rowShows(t, 25, "G Go to")) << row(t, 25);
   t.type("g");
   ASSERT_TRUE(t.waitFor("Go to chapter or chapter:verse: _"));
   t.type("3:16");
   t.press("Enter");
   ASSERT_TRUE(t.waitFor("Line 179-201 of 1772")) << t.screen();
-  EXPECT_EQ(row(t, 2), "   16 For God so loved the world, that he gave his only begotten Son, that");
+  EXPECT_TRUE(rowBecomes(t, 2, "   16 For God so loved the world, that he gave his only begotten Son, that")) << row(t, 2);
   t.type("f");
   ASSERT_TRUE(t.waitFor("Find: _"));
   t.type("WORLD");
   t.press("Enter");
   ASSERT_TRUE(t.waitFor("Line 177-199 of 1772")) << t.screen();  // two lines above the place found
-  EXPECT_EQ(row(t, 4), "   16 For God so loved the world, that he gave his only begotten Son, that");
-  EXPECT_NE(t.screenWithColours().find("loved the \x1b[30m\x1b[47mworld"), std::string::npos);
+  EXPECT_TRUE(rowBecomes(t, 4, "   16 For God so loved the world, that he gave his only begotten Son, that")) << row(t, 4);
+  EXPECT_TRUE(coloursShow(t, "loved the \x1b[30m\x1b[47mworld"));
   t.type("n");
   ASSERT_TRUE(t.waitFor("Line 179-201 of 1772")) << t.screen();
-  EXPECT_EQ(row(t, 4), "   17 For God sent not his Son into the world to condemn the world; but that");
-  EXPECT_NE(t.screenWithColours().find("into the \x1b[30m\x1b[47mworld"), std::string::npos);
+  EXPECT_TRUE(rowBecomes(t, 4, "   17 For God sent not his Son into the world to condemn the world; but that")) << row(t, 4);
+  EXPECT_TRUE(coloursShow(t, "into the \x1b[30m\x1b[47mworld"));
   t.press("Escape");
   ASSERT_TRUE(t.waitFor("$ "));
 }
@@ -149,11 +159,10 @@ TEST_P(SeeInTmux, ResultFileWordsStandOut) {
   t.type(kSee + " KING-001.TXS");
   t.press("Enter");
   ASSERT_TRUE(t.waitFor("Line 1-9 of 9")) << t.screen();
-  const std::string colours = t.screenWithColours();
-  EXPECT_NE(colours.find("to the \x1b[93mking\x1b[37m of Sodom"), std::string::npos) << colours;
-  EXPECT_NE(colours.find("\x1b[93mLORD\x1b[37m, the most high"), std::string::npos) << colours;
-  EXPECT_NE(colours.find("will not take LORDS"), std::string::npos) << colours;  // not a whole word
-  EXPECT_NE(colours.find("Search fields= KING"), std::string::npos);  // the header as it is
+  EXPECT_TRUE(coloursShow(t, "to the \x1b[93mking\x1b[37m of Sodom")) << t.screenWithColours();
+  EXPECT_TRUE(coloursShow(t, "\x1b[93mLORD\x1b[37m, the most high")) << t.screenWithColours();
+  EXPECT_TRUE(coloursShow(t, "will not take LORDS")) << t.screenWithColours();  // not a whole word
+  EXPECT_TRUE(coloursShow(t, "Search fields= KING"));  // the header as it is
   t.press("Escape");
   ASSERT_TRUE(t.waitFor("$ "));
 }

@@ -301,15 +301,19 @@ TEST_P(TerminalInTmux, TerminalRowsDecideTheRowsOnOffer) {
                            Size{52, "available 50 rows 50"}}) {
     TmuxSession t(GetParam(), 80, size.rows, dir_.path());
     start(t, kPrograms + "/rows_probe");
-    ASSERT_TRUE(t.waitFor(size.shown)) << t.screen();
-    std::istringstream screen(t.screen());
-    int row = 0;
-    int bottom = 0;
-    for (std::string line; std::getline(screen, line);) {
-      ++row;
-      if (line.starts_with("BOTTOM ROW")) bottom = row;
-    }
-    EXPECT_EQ(bottom, std::stoi(size.shown.substr(size.shown.rfind(' ') + 1)));  // shown at the top-left
+    ASSERT_TRUE(t.waitFor(size.shown)) << t.screen();  // shown at the top-left
+    auto bottomRow = [&] {
+      std::istringstream screen(t.screen());
+      int row = 0;
+      int bottom = 0;
+      for (std::string line; std::getline(screen, line);) {
+        ++row;
+        if (line.starts_with("BOTTOM ROW")) bottom = row;
+      }
+      return bottom;
+    };
+    const int rows = std::stoi(size.shown.substr(size.shown.rfind(' ') + 1));
+    EXPECT_TRUE(t.waitUntil([&] { return bottomRow() == rows; })) << t.screen();
     t.press("Enter");
     ASSERT_TRUE(t.waitFor("$ "));
   }
