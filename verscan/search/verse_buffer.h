@@ -49,7 +49,7 @@ class VerseBuffer {
   // A blank, the packed slots, and blanks after them (MarginedText).
   std::array<char, 1 + kSlots * (kBookLineWidth + 1) + MarginedText::kAfter> storage_;
   std::size_t size_ = 0;
-  std::array<std::size_t, kSlots + 1> slotStart_{};  // where slot n begins in text_; one past the last
+  std::array<std::size_t, kSlots + 1> slotStart_{};  // where slot n begins in the packed text (Text()); one past the last
   int lineIndex_ = 1;
   int slotsUsed_ = 0;
   int characterCount_ = 0;
