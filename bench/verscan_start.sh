@@ -20,7 +20,7 @@ fi
 printf '"Old" Enter Esc' > "$work/keys"
 
 cd "$work"
-hyperfine --shell=none --warmup 20 --runs 300 --export-json "$work/result.json" \
+hyperfine --shell=none --output=pipe --warmup 20 --runs 300 --export-json "$work/result.json" \
   --command-name VERSCAN "env PC_KEYS=@$work/keys $package/VERSCAN" \
   --command-name true "env PC_KEYS=@$work/keys /bin/true"
 python3 - "$work/result.json" <<'PY'
