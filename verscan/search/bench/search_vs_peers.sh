@@ -6,7 +6,9 @@
 # (KING AND LORD both). diatheke joins the first one.
 #
 # Every command's output goes to a pipe: hyperfine would send it to
-# /dev/null, and GNU grep then stops at its first match. The rounds are
+# /dev/null, and GNU grep then stops at its first match. Every command is
+# one process: VERSCAN's keys and grep's LC_ALL=C are in hyperfine's own
+# environment, not given through env, whose start would count. The rounds are
 # interleaved (each round runs every command of a search in turn) and the
 # medians are over all rounds. Prints, per search, each command's median,
 # the ratio VERSCAN / command and what each one counted, with the right
@@ -43,15 +45,15 @@ compare() {
   name=$1 keys=$2 mode=$3 words=$4 files=$5
   patterns=$(echo "$words" | tr 'A-Z,' 'a-z ' | sed 's/[a-z]*/-e &/g')
   printf '%s' "$keys" >keys
-  set -- -n VERSCAN "env PC_KEYS=@$work/keys $package/VERSCAN" \
-    -n grep "env LC_ALL=C grep -c -i -w $patterns $files" \
+  set -- -n VERSCAN "$package/VERSCAN" \
+    -n grep "grep -c -i -w $patterns $files" \
     -n rg "rg -c -i -w $patterns $files" \
     -n memchr "$work/memchr_yardstick $files"
   rm -f times.json.*
   round=0
   while [ "$round" -lt "$rounds" ]; do
     round=$((round + 1))
-    hyperfine -N --style none --output=pipe --warmup 2 --runs "$runs" --prepare "sh -c 'rm -f *.TXS'" \
+    PC_KEYS=@"$work/keys" LC_ALL=C hyperfine -N --style none --output=pipe --warmup 2 --runs "$runs" --prepare "sh -c 'rm -f *.TXS'" \
       --export-json "times.json.$round" "$@" >/dev/null
   done
 
