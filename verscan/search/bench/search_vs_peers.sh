@@ -14,7 +14,11 @@
 # the ratio VERSCAN / command and what each one counted, with the right
 # count from verse_count.py beside them.
 #
-#   search_vs_peers.sh <package directory> [rounds] [runs per round]
+# With BEFORE set to another package directory, its VERSCAN runs in the
+# same rounds as "before", and its result file is compared with the
+# package's own, byte for byte.
+#
+#   [BEFORE=<package directory>] search_vs_peers.sh <package directory> [rounds] [runs per round]
 set -eu
 
 package=$(cd "${1:?usage: $0 PACKAGE_DIR [ROUNDS] [RUNS]}" && pwd)
@@ -25,6 +29,8 @@ for tool in hyperfine grep rg diatheke python3 c++; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 77; }
 done
 [ -x "$package/VERSCAN" ] && [ -f "$package/66-REVS.TXT" ] || { echo "no VERSCAN or book files in $package" >&2; exit 77; }
+before=${BEFORE:+$(cd "$BEFORE" && pwd)}
+[ -z "$before" ] || [ -x "$before/VERSCAN" ] || { echo "no VERSCAN in $before" >&2; exit 77; }
 module=$(diatheke -b system -k modulelist | grep -o '^engKJV[^ ]*\|^KJV ' | head -n 1 | tr -d ' ')
 [ -n "$module" ] || { echo "no King James module for diatheke" >&2; exit 77; }
 
@@ -49,6 +55,7 @@ compare() {
     -n grep "grep -c -i -w $patterns $files" \
     -n rg "rg -c -i -w $patterns $files" \
     -n memchr "$work/memchr_yardstick $files"
+  [ -z "$before" ] || set -- "$@" -n before "$before/VERSCAN"
   rm -f times.json.*
   round=0
   while [ "$round" -lt "$rounds" ]; do
@@ -57,6 +64,12 @@ compare() {
       --export-json "times.json.$round" "$@" >/dev/null
   done
 
+  if [ -n "$before" ]; then
+    rm -f ./*.TXS
+    env PC_KEYS=@"$work/keys" "$before/VERSCAN" >/dev/null
+    before_count=$(cat ./*.TXS | grep -c '^==>')
+    before_sum=$(cat ./*.TXS | md5sum)
+  fi
   rm -f ./*.TXS
   env PC_KEYS=@"$work/keys" "$package/VERSCAN" >/dev/null
   right=$(python3 "$here/verse_count.py" "$mode" "$words" $files)
@@ -65,6 +78,10 @@ compare() {
     echo "grep $(env LC_ALL=C grep -h -c -i -w $patterns $files | awk '{ s += $1 } END { print s }') lines holding any of the words"
     echo "rg $(rg -c -i -w $patterns $files | awk -F: '{ s += $NF } END { print s }') lines holding any of the words"
     echo "memchr $(./memchr_yardstick $files) (reads every byte, answers nothing)"
+    if [ -n "$before" ]; then
+      if [ "$before_sum" = "$(cat ./*.TXS | md5sum)" ]; then same="the same result file"; else same="ANOTHER result file"; fi
+      echo "before $before_count verses, $same"
+    fi
   } >counts
   echo
   echo "$name: right count $right verses ($mode of $words, whole words, per verse)"
