@@ -1,12 +1,14 @@
 #include "result_file.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "formats/result_header.h"
 
 namespace verscan {
 namespace {
 
 constexpr int kNumbers = 1000;
-constexpr std::size_t kFlushBytes = 32 * 1024;
 
 }  // namespace
 
@@ -16,7 +18,9 @@ std::array<std::string, 7> ResultHeader(const std::array<SearchWord, 3>& words, 
 
 bool ResultFile::Create(const SearchWord& word1, DigitCounter<3>& number, ResultFileName& name) {
   failed_ = false;
-  pending_.clear();
+  used_ = 0;
+  // Left uninitialised: only the bytes put into it are ever read.
+  if (!buffer_) buffer_.reset(new char[kBufferBytes]);
   for (int tried = 0; tried < kNumbers; ++tried) {
     file_ = pc::dos::File::create(name.view(), pc::dos::Create::kExclusive);
     if (file_) return true;
@@ -40,14 +44,23 @@ void ResultFile::WriteVerse(const ReferenceLine& reference, const VerseBuffer& v
 
 void ResultFile::WriteLine(std::string_view line) {
   std::size_t last = line.find_last_not_of(' ');
-  pending_.append(line.substr(0, last == std::string_view::npos ? 0 : last + 1));
-  pending_.append("\r\n");
-  if (pending_.size() >= kFlushBytes) Flush();
+  Put(line.substr(0, last == std::string_view::npos ? 0 : last + 1));
+  Put("\r\n");
+}
+
+void ResultFile::Put(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::size_t taken = std::min(bytes.size(), kBufferBytes - used_);
+    std::memcpy(buffer_.get() + used_, bytes.data(), taken);
+    used_ += taken;
+    bytes.remove_prefix(taken);
+    if (used_ == kBufferBytes) Flush();
+  }
 }
 
 void ResultFile::Flush() {
-  if (!pending_.empty() && !failed_ && !file_.writeAll(pending_)) failed_ = true;
-  pending_.clear();
+  if (used_ > 0 && !failed_ && !file_.writeAll(std::string_view(buffer_.get(), used_))) failed_ = true;
+  used_ = 0;
 }
 
 bool ResultFile::Close() {

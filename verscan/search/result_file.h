@@ -2,8 +2,14 @@
 // Writing the result file of a search: a header box naming the search words,
 // then every matching verse under its reference line. Lines go out without
 // their trailing blanks, each ended by CR LF.
+//
+// The file is written a whole buffer at a time, so that every write but
+// the last begins and ends on the same boundaries of the file: the system
+// takes such writes in whole pages, at well under half the cost of writes
+// that straddle them.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,10 +40,14 @@ class ResultFile {
   bool Close();
 
  private:
+  static constexpr std::size_t kBufferBytes = 256 * 1024;
+
+  void Put(std::string_view bytes);
   void Flush();
 
   pc::dos::File file_;
-  std::string pending_;
+  std::unique_ptr<char[]> buffer_;  // kBufferBytes, its first used_ pending
+  std::size_t used_ = 0;
   bool failed_ = false;
 };
 

@@ -18,6 +18,13 @@ const std::array<SearchWord, 3> kKingLord = {SearchWord("KING"), SearchWord("LOR
 
 std::string Colons(std::size_t n) { return std::string(n, ':'); }
 
+// Creates KING-001.TXS in the current directory.
+bool CreateKingFile(ResultFile& file) {
+  DigitCounter<3> number(1);
+  ResultFileName name = NameResultFile(kKingLord[0], number);
+  return file.Create(kKingLord[0], number, name);
+}
+
 TEST(ResultHeader, KingAndLord) {
   std::array<std::string, 7> header = ResultHeader(kKingLord, "AND");
   EXPECT_EQ(header[0], Colons(78));
@@ -62,10 +69,8 @@ TEST(ResultFileName, TakesTheFirstFreeNumber) {
 
 TEST(ResultFile, WritesHeaderAndVersesByteForByte) {
   TemporaryDirectory dir;
-  DigitCounter<3> number(1);
-  ResultFileName name = NameResultFile(kKingLord[0], number);
   ResultFile file;
-  ASSERT_TRUE(file.Create(kKingLord[0], number, name));
+  ASSERT_TRUE(CreateKingFile(file));
   file.WriteHeader(kKingLord, "AND");
   file.WriteLine("==>TITLE   ");
   file.WriteLine("    1 line one   ");
@@ -78,6 +83,23 @@ TEST(ResultFile, WritesHeaderAndVersesByteForByte) {
   for (const std::string& line : ResultHeader(kKingLord, "AND")) expected += line + "\r\n";
   expected += "==>TITLE\r\n    1 line one\r\nline two\r\nline three\r\n\r\n";
   EXPECT_EQ(readFile("KING-001.TXS"), expected);
+}
+
+// Lines of every length, enough to fill the buffer several times: each
+// line arrives whole wherever a buffer ends.
+TEST(ResultFile, LinesSplitAcrossBuffersArriveWhole) {
+  TemporaryDirectory dir;
+  ResultFile file;
+  ASSERT_TRUE(CreateKingFile(file));
+  std::string expected;
+  for (int i = 0; i < 20000; ++i) {
+    std::string line(static_cast<std::size_t>(i % 81), static_cast<char>('a' + i % 26));
+    file.WriteLine(line);
+    expected += line + "\r\n";
+  }
+  ASSERT_TRUE(file.Close());
+  EXPECT_GT(expected.size(), 3u * 256 * 1024);
+  EXPECT_TRUE(readFile("KING-001.TXS") == expected);
 }
 
 // An existing file is never overwritten, even one that appeared after the
@@ -110,13 +132,12 @@ TEST(ResultFile, CreateFailsWhenTheDirectoryRefuses) {
 
 TEST(ResultFile, WriteFailureIsReported) {
   TemporaryDirectory dir;
-  DigitCounter<3> number(1);
-  ResultFileName name = NameResultFile(kKingLord[0], number);
   ResultFile file;
-  ASSERT_TRUE(file.Create(kKingLord[0], number, name));
+  ASSERT_TRUE(CreateKingFile(file));
   pc::testing::FileSizeLimit limit(100);
   file.WriteHeader(kKingLord, "AND");
-  for (int i = 0; i < 1000 && !file.Failed(); ++i) file.WriteLine(std::string(80, 'x'));
+  // Enough lines to fill the buffer several times over.
+  for (int i = 0; i < 20000 && !file.Failed(); ++i) file.WriteLine(std::string(80, 'x'));
   EXPECT_TRUE(file.Failed());
   EXPECT_FALSE(file.Close());
 }
@@ -124,10 +145,8 @@ TEST(ResultFile, WriteFailureIsReported) {
 // The last bytes reach the file only at Close, which must tell of a failure.
 TEST(ResultFile, FailureOfTheLastWriteShowsAtClose) {
   TemporaryDirectory dir;
-  DigitCounter<3> number(1);
-  ResultFileName name = NameResultFile(kKingLord[0], number);
   ResultFile file;
-  ASSERT_TRUE(file.Create(kKingLord[0], number, name));
+  ASSERT_TRUE(CreateKingFile(file));
   pc::testing::FileSizeLimit limit(100);
   file.WriteHeader(kKingLord, "AND");
   EXPECT_FALSE(file.Failed());
