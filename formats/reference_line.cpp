@@ -1,27 +1,27 @@
 #include "reference_line.h"
 
-#include "book_line.h"
+#include <algorithm>
 
 namespace formats {
-namespace {
 
-void AppendField(std::string& line, std::string_view text, std::size_t width) {
-  text = text.substr(0, width);
-  line.append(text);
-  line.append(width - text.size(), ' ');
+ReferenceLineText::ReferenceLineText() {
+  line_.fill(' ');
+  std::copy_n("==>", 3, line_.begin());
+  std::copy_n("V:", 2, line_.begin() + kVerseMarkAt);
 }
 
-}  // namespace
+void ReferenceLineText::SetField(std::size_t at, std::size_t width, std::string_view text) {
+  text = text.substr(0, width);
+  auto field = line_.begin() + static_cast<std::ptrdiff_t>(at);
+  std::fill(std::copy(text.begin(), text.end(), field), field + static_cast<std::ptrdiff_t>(width), ' ');
+}
 
 std::string ReferenceLine(std::string_view title, std::string_view chapterLabel, std::string_view verseNumber) {
-  std::string line;
-  line.reserve(kReferenceLineWidth);
-  line.append("==>");
-  AppendField(line, title, kBookTitle.width);
-  AppendField(line, chapterLabel, kChapterLabel.width);
-  line.append("V:");
-  AppendField(line, verseNumber, kVerseNumber.width);
-  return line;
+  ReferenceLineText line;
+  line.SetTitle(title);
+  line.SetChapterLabel(chapterLabel);
+  line.SetVerseNumber(verseNumber);
+  return std::string(line.view());
 }
 
 }  // namespace formats

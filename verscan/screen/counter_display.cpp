@@ -8,16 +8,22 @@ std::string CounterText(const DigitCounter<2>& counter) {
   return text;
 }
 
-std::string MatchCountText(const DigitCounter<6>& count) {
+MatchCountChars EditMatchCount(const DigitCounter<6>& count) {
   std::string_view digits = count.text();
-  std::string edited;
+  MatchCountChars edited;
+  std::size_t at = 0;
   bool shown = false;
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i == 3) edited += shown ? ',' : ' ';
+    if (i == 3) edited[at++] = shown ? ',' : ' ';
     shown = shown || digits[i] != '0';
-    edited += shown ? digits[i] : ' ';
+    edited[at++] = shown ? digits[i] : ' ';
   }
   return edited;
+}
+
+std::string MatchCountText(const DigitCounter<6>& count) {
+  const MatchCountChars edited = EditMatchCount(count);
+  return std::string(edited.data(), edited.size());
 }
 
 }  // namespace verscan

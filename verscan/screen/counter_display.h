@@ -1,6 +1,7 @@
 #pragma once
 // How counters appear on VERSCAN's screens.
 
+#include <array>
 #include <string>
 
 #include "digit_counter.h"
@@ -15,5 +16,9 @@ std::string CounterText(const DigitCounter<2>& counter);
 // separator a comma once a digit has been shown (1234 shows "  1,234",
 // 0 shows seven blanks).
 std::string MatchCountText(const DigitCounter<6>& count);
+// The same characters without a string made for them, for a count shown
+// again at every match.
+using MatchCountChars = std::array<char, 7>;
+MatchCountChars EditMatchCount(const DigitCounter<6>& count);
 
 }  // namespace verscan

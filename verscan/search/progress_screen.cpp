@@ -48,15 +48,15 @@ void ShowCounters(const VerscanState& state) {
 void ShowMatchCount(const VerscanState& state) { MatchCountLine().Show(state.matchCount); }
 
 void MatchCountLine::Show(const DigitCounter<6>& count) {
-  count_ = MatchCountText(count);
+  count_ = EditMatchCount(count);
   ShowText(17, 24, "MATCHED ENTRIES:");
-  ShowText(17, 40, count_, Look::Emphasis);
+  ShowText(17, 40, std::string_view(count_.data(), count_.size()), Look::Emphasis);
   shown_ = true;
 }
 
 void MatchCountLine::Update(const DigitCounter<6>& count) {
   if (!shown_) return Show(count);
-  const std::string now = MatchCountText(count);
+  const MatchCountChars now = EditMatchCount(count);
   // Counting on by one changes the last digits, and a comma or a digit
   // before them now and then: one run of characters.
   std::size_t first = 0;
@@ -64,7 +64,7 @@ void MatchCountLine::Update(const DigitCounter<6>& count) {
   if (first == now.size()) return;
   std::size_t last = now.size();
   while (now[last - 1] == count_[last - 1]) --last;
-  ShowText(17, 40 + static_cast<int>(first), std::string_view(now).substr(first, last - first), Look::Emphasis);
+  ShowText(17, 40 + static_cast<int>(first), std::string_view(now.data() + first, last - first), Look::Emphasis);
   count_ = now;
 }
 

@@ -5,10 +5,10 @@
 //   row 17      the match count
 //   rows 19-24  SEARCHING FOR box: the words and the mode
 
-#include <string>
 #include <string_view>
 
 #include "book_line.h"
+#include "verscan/screen/counter_display.h"
 #include "verscan/state/verscan_state.h"
 
 namespace verscan {
@@ -32,7 +32,7 @@ class MatchCountLine {
   void Forget() { shown_ = false; }
 
  private:
-  std::string count_;  // as shown
+  MatchCountChars count_{};  // as shown
   bool shown_ = false;
 };
 // Rows 12 to 15 give way to the question of the pause.

@@ -1,7 +1,6 @@
 #include "result_file.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "formats/result_header.h"
 
@@ -36,7 +35,7 @@ void ResultFile::WriteHeader(const std::array<SearchWord, 3>& words, std::string
 }
 
 void ResultFile::WriteVerse(const ReferenceLine& reference, const VerseBuffer& verse) {
-  WriteLine(reference.Line().view());
+  WriteLine(reference.Text());
   for (int slot = 1; verse.Slot(slot).find_first_not_of(' ') != std::string_view::npos; ++slot)
     WriteLine(verse.Slot(slot));
   WriteLine("");
@@ -48,7 +47,7 @@ void ResultFile::WriteLine(std::string_view line) {
   Put("\r\n");
 }
 
-void ResultFile::Put(std::string_view bytes) {
+void ResultFile::PutAcross(std::string_view bytes) {
   while (!bytes.empty()) {
     const std::size_t taken = std::min(bytes.size(), kBufferBytes - used_);
     std::memcpy(buffer_.get() + used_, bytes.data(), taken);

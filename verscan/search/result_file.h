@@ -9,6 +9,7 @@
 // that straddle them.
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,7 +43,13 @@ class ResultFile {
  private:
   static constexpr std::size_t kBufferBytes = 256 * 1024;
 
-  void Put(std::string_view bytes);
+  void Put(std::string_view bytes) {
+    if (bytes.size() >= kBufferBytes - used_) return PutAcross(bytes);
+    std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
+  }
+  // Fills the buffer, writes it, and goes on with the rest.
+  void PutAcross(std::string_view bytes);
   void Flush();
 
   pc::dos::File file_;
