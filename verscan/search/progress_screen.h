@@ -5,6 +5,7 @@
 //   row 17      the match count
 //   rows 19-24  SEARCHING FOR box: the words and the mode
 
+#include <array>
 #include <string_view>
 
 #include "book_line.h"
@@ -32,7 +33,10 @@ class MatchCountLine {
   void Forget() { shown_ = false; }
 
  private:
+  bool LastDigitAloneChanges(std::string_view digits) const;
+
   MatchCountChars count_{};  // as shown
+  std::array<char, 6> digits_{};  // of the count shown
   bool shown_ = false;
 };
 // Rows 12 to 15 give way to the question of the pause.

@@ -36,15 +36,17 @@ void ResultFile::WriteHeader(const std::array<SearchWord, 3>& words, std::string
 
 void ResultFile::WriteVerse(const ReferenceLine& reference, const VerseBuffer& verse) {
   WriteLine(reference.Text());
-  for (int slot = 1; verse.Slot(slot).find_first_not_of(' ') != std::string_view::npos; ++slot)
-    WriteLine(verse.Slot(slot));
-  WriteLine("");
+  for (int slot = 1; slot <= verse.SlotsUsed(); ++slot) {
+    const std::string_view line = verse.Line(slot);
+    if (line.empty()) break;  // a blank line ends what is written
+    PutLine(line);
+  }
+  Put("\r\n");
 }
 
 void ResultFile::WriteLine(std::string_view line) {
   std::size_t last = line.find_last_not_of(' ');
-  Put(line.substr(0, last == std::string_view::npos ? 0 : last + 1));
-  Put("\r\n");
+  PutLine(line.substr(0, last == std::string_view::npos ? 0 : last + 1));
 }
 
 void ResultFile::PutAcross(std::string_view bytes) {

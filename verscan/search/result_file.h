@@ -48,6 +48,11 @@ class ResultFile {
     std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
     used_ += bytes.size();
   }
+  // A line without trailing blanks.
+  void PutLine(std::string_view line) {
+    Put(line);
+    Put("\r\n");
+  }
   // Fills the buffer, writes it, and goes on with the rest.
   void PutAcross(std::string_view bytes);
   void Flush();

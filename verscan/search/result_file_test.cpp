@@ -85,6 +85,26 @@ TEST(ResultFile, WritesHeaderAndVersesByteForByte) {
   EXPECT_EQ(readFile("KING-001.TXS"), expected);
 }
 
+// A verse goes out line by line without trailing blanks, a line of all 80
+// columns whole, up to its first blank line, then an empty line.
+TEST(ResultFile, WritesAVerseUpToItsFirstBlankLine) {
+  TemporaryDirectory dir;
+  ResultFile file;
+  ASSERT_TRUE(CreateKingFile(file));
+  const std::string full = "   12 " + std::string(73, 'x') + "y";
+  VerseBuffer verse;
+  for (const std::string& line : {full, std::string("  the king   "), std::string(80, ' '), std::string("after")})
+    verse.Append(line);
+  ReferenceLine reference;
+  reference.TakeBookTitle("BOOK             A TITLE");
+  reference.TakeChapterLabel(".....CHAPTER 7");
+  reference.TakeVerseNumber(full);
+  file.WriteVerse(reference, verse);
+  ASSERT_TRUE(file.Close());
+  EXPECT_EQ(readFile("KING-001.TXS"), "==>A TITLE" + std::string(51, ' ') + "CHAPTER 7   V: 12\r\n" + full +
+                                          "\r\n  the king\r\n\r\n");
+}
+
 // Lines of every length, enough to fill the buffer several times: each
 // line arrives whole wherever a buffer ends.
 TEST(ResultFile, LinesSplitAcrossBuffersArriveWhole) {

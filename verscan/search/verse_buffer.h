@@ -36,6 +36,16 @@ class VerseBuffer {
   // The text of a slot, 1 to 31, without (all of) its padding; an unused
   // slot is empty.
   std::string_view Slot(int slot) const;
+  // The slots that hold a line, from slot 1.
+  int SlotsUsed() const { return slotsUsed_; }
+  // The line of a slot, 1 to SlotsUsed(), without its trailing blanks:
+  // the slot less the blank that stands for its padding.
+  std::string_view Line(int slot) const {
+    const std::size_t start = slotStart_[static_cast<std::size_t>(slot - 1)];
+    std::size_t end = slotStart_[static_cast<std::size_t>(slot)];
+    if (end > start && Start()[end - 1] == ' ') --end;
+    return {Start() + start, end - start};
+  }
   // The packed slots, all of which the verse check reads.
   std::string_view Text() const { return {Start(), size_}; }
   MarginedText Margined() const { return {Text()}; }

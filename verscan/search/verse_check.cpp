@@ -33,7 +33,6 @@ std::array<char, 3> FirstCharacters(const std::array<SearchWord, 3>& words) {
 VerseCheck::VerseCheck(const std::array<SearchWord, 3>& words, SearchMode mode)
     : words_(words),
       mode_(mode),
-      wordStarts_(words, mode == SearchMode::And),
       starts_(FirstCharacters(words)) {
   for (std::size_t w = 0; w < 3; ++w) used_[w] = !words_[w].isBlank();
   // A character leads to the first word it begins, folded, and that word's
@@ -72,7 +71,6 @@ bool VerseCheck::Scan(MarginedText margined, int scanLimit) const {
   const char* const data = text.data();
   const char* const end = data + text.size();
   const std::size_t limit = std::min(static_cast<std::size_t>(std::max(scanLimit, 0)), text.size());
-  if (!wordStarts_.MayMatch(margined, limit)) return false;
   std::size_t p = 0;
   while (p < limit) {
     int w = firstCandidate_[Index(data[p])];

@@ -9,7 +9,6 @@
 
 #include "token_starts.h"
 #include "verse_buffer.h"
-#include "word_starts.h"
 #include "verscan/screen/fixed_text.h"
 
 namespace verscan {
@@ -38,7 +37,6 @@ class VerseCheck {
   std::array<SearchWord, 3> words_;
   std::array<bool, 3> used_;
   SearchMode mode_;
-  WordStarts wordStarts_;
   TokenStarts starts_;
   // The first word to try for each character; -1 for none.
   std::array<signed char, 256> firstCandidate_;
