@@ -3,8 +3,8 @@
 // check must agree with the step-by-step model, and the word filter must
 // keep every verse that matches: passing over the verses it rules out, in
 // looks of any budget, from memory or from the file a window at a time,
-// shows the same headings and leaves the same reference as reading every
-// line.
+// with either form of the scans, shows the same headings and leaves the
+// same reference as reading every line.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "book_reader.h"
+#include "byte_marks_wide.h"
 #include "verse_check.h"
 #include "verse_check_model.h"
 #include "word_filter.h"
@@ -93,15 +94,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::size_t budget = 128 + (size > 60 ? data[60] >> 1 : 0) * 8;
   verscan::WordFilter filter(words, mode);
   const std::vector<std::string> everyLine = Matched(words, mode, bytes, nullptr, budget);
-  if (Matched(words, mode, bytes, &filter, budget) != everyLine) __builtin_trap();
-  // Read from a file through a window of 160 to 1,180 bytes (the last of
-  // the input's first bytes), filtered: the same again.
   if (chdir(scratch) != 0) __builtin_trap();
   FILE* book = std::fopen(kBookFile, "wb");
   if (book == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), book) != bytes.size() || std::fclose(book) != 0)
     __builtin_trap();
+  // Filtered, with either form of the scans: from memory, and from the file
+  // through a window of 160 to 1,180 bytes (the last of the input's first
+  // bytes): the same again.
   const std::size_t window = 160 + (size > 59 ? data[59] : 0) * 4;
-  if (Matched(words, mode, bytes, &filter, budget, window) != everyLine) __builtin_trap();
+  for (bool wide : {false, true}) {
+    if (wide && !verscan::byte_marks::WideAvailable()) continue;
+    const verscan::byte_marks::UsingForm form(wide);
+    if (Matched(words, mode, bytes, &filter, budget) != everyLine) __builtin_trap();
+    if (Matched(words, mode, bytes, &filter, budget, window) != everyLine) __builtin_trap();
+  }
   if (fchdir(startDirectory) != 0) __builtin_trap();
   return 0;
 }

@@ -7,11 +7,7 @@
 // other, to be safe), is read as usual.
 
 #include <cstddef>
-#include <cstdint>
-#include <optional>
 #include <string_view>
-
-#include "byte_marks.h"
 
 namespace verscan {
 
@@ -38,9 +34,6 @@ class LineStops {
 
  private:
   Stop Find(std::size_t from) const;
-  std::optional<Stop> StopIn(std::size_t chunk, const byte_marks::LineMarks& marks, uint64_t starts, uint64_t others,
-                             std::size_t lineStart) const;
-  bool IsHeading(std::size_t line) const;
 
   std::string_view book_;
   std::size_t window_;

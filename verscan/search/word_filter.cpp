@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 
-#include "byte_marks.h"
+#include "byte_marks_wide.h"
 
 namespace verscan {
 namespace {
@@ -22,6 +23,112 @@ std::string LettersOf(const SearchWord& word) {
     letters += static_cast<char>(c | 0x20);
   }
   return letters;
+}
+
+// A word of letters, lower case, stands whole at at.
+bool WordAt(std::string_view book, const std::string& word, std::size_t at) {
+  if (at > 0 && IsLetter(book[at - 1])) return false;
+  if (book.size() - at < word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if ((book[at + i] | 0x20) != word[i]) return false;
+  }
+  return at + word.size() == book.size() || !IsLetter(book[at + word.size()]);
+}
+
+// The places a group of words is looked for at.
+struct Candidates {
+  std::string_view book;
+  const std::vector<std::string>& words;
+
+  bool OccurAt(std::size_t at) const {
+    for (const std::string& word : words) {
+      if (WordAt(book, word, at)) return true;
+    }
+    return false;
+  }
+  // The first place marked (bit i for base + i) before limit where a
+  // word occurs; limit when there is none.
+  std::size_t FirstIn(std::size_t base, uint64_t marks, std::size_t limit) const {
+    for (; marks != 0; marks &= marks - 1) {
+      std::size_t place = base + static_cast<std::size_t>(std::countr_zero(marks));
+      if (place >= limit) break;
+      if (OccurAt(place)) return place;
+    }
+    return limit;
+  }
+};
+
+// Several words are marked by any of their first letters followed by any
+// of their second ones: more marks than places, but no branch per word.
+// A one-letter word is marked by its letter alone.
+class LetterPairs {
+ public:
+  explicit LetterPairs(const std::vector<std::string>& words) : oneWord_(words.size() == 1) {
+    for (std::size_t i = 0; i < firsts_.size(); ++i) {
+      const std::string& word = words[std::min(i, words.size() - 1)];
+      firsts_[i] = word[0];
+      seconds_[i] = word.size() > 1 ? word[1] : ' ';
+      byFirstAlone_ = byFirstAlone_ || word.size() == 1;
+    }
+  }
+
+  // The places from p on where a pair stands, 64 bytes of them; p[64] is read.
+  template <typename Marks>
+  [[gnu::always_inline]] uint64_t Marks64(const char* p) const {
+    if (oneWord_) {
+      const uint64_t marks = Marks::Letter(p, firsts_[0]);
+      return byFirstAlone_ ? marks : marks & Marks::Letter(p + 1, seconds_[0]);
+    }
+    const uint64_t marks = Marks::AnyLetter(p, firsts_);
+    return byFirstAlone_ ? marks : marks & Marks::AnyLetter(p + 1, seconds_);
+  }
+  // The same for a block.
+  uint32_t BlockMarks(const char* p) const {
+    if (oneWord_) {
+      const uint32_t marks = byte_marks::Letter(p, firsts_[0]);
+      return byFirstAlone_ ? marks : marks & byte_marks::Letter(p + 1, seconds_[0]);
+    }
+    const uint32_t marks = byte_marks::AnyLetter(p, firsts_);
+    return byFirstAlone_ ? marks : marks & byte_marks::AnyLetter(p + 1, seconds_);
+  }
+
+ private:
+  std::array<char, 3> firsts_{};
+  std::array<char, 3> seconds_{};
+  bool oneWord_;
+  bool byFirstAlone_ = false;
+};
+
+// The first place in [at, limit) where a word of the group occurs, 64
+// bytes a look while the look (and the byte before and after it) lies in
+// the book; at is left where the looks stopped. limit when there is none.
+template <typename Marks>
+[[gnu::always_inline]] inline std::size_t FindPlace64(const Candidates& candidates, const LetterPairs& pairs,
+                                                     std::size_t& at, std::size_t limit) {
+  const char* const data = candidates.book.data();
+  const std::size_t size = candidates.book.size();
+  for (; at < limit && at + 64 + 1 <= size; at += 64) {
+    uint64_t marks = pairs.Marks64<Marks>(data + at);
+    if (marks == 0) continue;
+    marks &= ~Marks::Letters(data + at - 1);
+    if (std::size_t place = candidates.FirstIn(at, marks, limit); place < limit) return place;
+  }
+  return limit;
+}
+
+#if defined(VERSCAN_WIDE_MARKS)
+[[VERSCAN_WIDE_TARGET]] std::size_t FindPlace64Wide(const Candidates& candidates, const LetterPairs& pairs,
+                                                   std::size_t& at, std::size_t limit) {
+  return FindPlace64<byte_marks::Wide>(candidates, pairs, at, limit);
+}
+#endif
+
+std::size_t FindPlace64InTheFormThatRuns(const Candidates& candidates, const LetterPairs& pairs, std::size_t& at,
+                                         std::size_t limit) {
+#if defined(VERSCAN_WIDE_MARKS)
+  if (byte_marks::UseWide()) return FindPlace64Wide(candidates, pairs, at, limit);
+#endif
+  return FindPlace64<byte_marks::Narrow>(candidates, pairs, at, limit);
 }
 
 }  // namespace
@@ -83,76 +190,29 @@ std::size_t WordFilter::PlaceOf(Group& group, std::size_t from, std::size_t limi
   return group.place;
 }
 
-bool WordFilter::OccursAt(const std::string& word, std::size_t at) const {
-  if (at > 0 && IsLetter(book_[at - 1])) return false;
-  if (book_.size() - at < word.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    if ((book_[at + i] | 0x20) != word[i]) return false;
-  }
-  return at + word.size() == book_.size() || !IsLetter(book_[at + word.size()]);
-}
-
 // Blocks are marked where a word's first two letters stand after a
 // non-letter; only those places are looked at closely.
 std::size_t WordFilter::FindPlace(const Group& group, std::size_t from, std::size_t limit) const {
-  auto occursAt = [&](std::size_t at) {
-    for (const std::string& word : group.words) {
-      if (OccursAt(word, at)) return true;
-    }
-    return false;
-  };
+  const Candidates candidates{book_, group.words};
   const std::size_t size = book_.size();
   limit = std::min(limit, size);
   std::size_t at = from;
   if (at == 0 && limit > 0) {
-    if (occursAt(0)) return 0;
+    if (candidates.OccurAt(0)) return 0;
     at = 1;
   }
-  // Several words are marked by any of their first letters followed by any
-  // of their second ones: more marks than places, but no branch per word.
-  // A one-letter word is marked by its letter alone.
-  std::array<char, 3> firsts{};
-  std::array<char, 3> seconds{};
-  bool byFirstAlone = false;
-  for (std::size_t i = 0; i < firsts.size(); ++i) {
-    const std::string& word = group.words[std::min(i, group.words.size() - 1)];
-    firsts[i] = word[0];
-    seconds[i] = word.size() > 1 ? word[1] : ' ';
-    byFirstAlone = byFirstAlone || word.size() == 1;
-  }
-  const bool oneWord = group.words.size() == 1;
-  auto blockMarks = [&](const char* p) {
-    if (oneWord) {
-      uint32_t marks = byte_marks::Letter(p, firsts[0]);
-      return byFirstAlone ? marks : marks & byte_marks::Letter(p + 1, seconds[0]);
-    }
-    uint32_t marks = byte_marks::AnyLetter(p, firsts);
-    return byFirstAlone ? marks : marks & byte_marks::AnyLetter(p + 1, seconds);
-  };
-  // A block reads the byte before it and the byte after it.
+  const LetterPairs pairs(group.words);
+  if (std::size_t place = FindPlace64InTheFormThatRuns(candidates, pairs, at, limit); place < limit) return place;
+  // The last bytes, a block and then a byte at a time.
   const char* const data = book_.data();
-  auto firstPlace = [&](std::size_t base, uint64_t marks) {
-    for (; marks != 0; marks &= marks - 1) {
-      std::size_t place = base + static_cast<std::size_t>(std::countr_zero(marks));
-      if (place >= limit) break;
-      if (occursAt(place)) return place;
-    }
-    return limit;
-  };
-  for (; at < limit && at + 64 + 1 <= size; at += 64) {
-    uint64_t marks = byte_marks::Marks64(data + at, blockMarks);
-    if (marks == 0) continue;
-    marks &= ~byte_marks::Marks64(data + at - 1, byte_marks::Letters);
-    if (std::size_t place = firstPlace(at, marks); place < limit) return place;
-  }
   for (; at < limit && at + byte_marks::kBlock + 1 <= size; at += byte_marks::kBlock) {
-    uint32_t marks = blockMarks(data + at);
+    uint32_t marks = pairs.BlockMarks(data + at);
     if (marks == 0) continue;
     marks &= ~byte_marks::Letters(data + at - 1);
-    if (std::size_t place = firstPlace(at, marks); place < limit) return place;
+    if (std::size_t place = candidates.FirstIn(at, marks, limit); place < limit) return place;
   }
   for (; at < limit; ++at) {
-    if (occursAt(at)) return at;
+    if (candidates.OccurAt(at)) return at;
   }
   return limit;
 }

@@ -49,7 +49,6 @@ class WordFilter {
   std::size_t PlaceOf(Group& group, std::size_t from, std::size_t limit) const;
   // The first place in [from, limit), or limit.
   std::size_t FindPlace(const Group& group, std::size_t from, std::size_t limit) const;
-  bool OccursAt(const std::string& word, std::size_t at) const;
 
   bool always_ = false;  // words the filter cannot judge
   bool never_ = false;   // words no verse can match

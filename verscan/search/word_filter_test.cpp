@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "book_reader.h"
+#include "byte_marks_wide.h"
+#include "line_stops.h"
 #include "pc/testing/files.h"
 #include "verse_check_model.h"
 
@@ -123,62 +125,115 @@ TEST(WordFilter, WordsWithPcLettersKeepEveryMatch) {
 
 // Random books from a small alphabet, with every kind of line and line
 // end, so that words, near-words, full and overlong lines, tabs and verses
-// of many lines meet often: the filter must never drop a verse that
-// matches, and passing over verses must show the same headings and leave
-// the same reference. Some books are long with few headings and words, so
-// that long stretches are passed over.
-TEST(WordFilter, KeepsEveryMatchOfRandomBooks) {
-  pc::testing::CurrentScratchDirectory directory;
-  std::mt19937 random(22);
+// of many lines meet often. Sparse books are long with few headings and
+// words, so that long stretches are passed over.
+std::string RandomBook(std::mt19937& random, bool sparse) {
   const std::string alphabet = "   kKiInNgGlLoOrRdD,.'\"-1";
   const std::vector<std::string> pieces = {"KING", "lord", "LORD", "King", "LORDS", "KI", "ng"};
   const std::vector<std::string> lineEnds = {"\r\n", "\r\n", "\r\n", "\n", "\r"};
-  const std::vector<Words> searches = {
-      {SearchWord("KING"), SearchWord("LORD"), SearchWord("")},
-      {SearchWord("'K"), SearchWord(" LORD"), SearchWord("KI")},
-      {SearchWord("KING"), SearchWord(""), SearchWord("KIN")},
-      {SearchWord("LORD"), SearchWord("LORD"), SearchWord("")},
-      {SearchWord("K"), SearchWord("KI NG"), SearchWord("L'D")},
-      {SearchWord("ING"), SearchWord("DOR"), SearchWord("GLORD")},
-      {SearchWord("kING"), SearchWord("LORD"), SearchWord("")},
-  };
   const std::vector<std::string> shortLines = {"BOOK", "....", "  ", " ", "B", ".", "     "};
-  for (int round = 0; round < 400; ++round) {
-    const bool sparse = round % 4 == 3;
-    const unsigned headings = sparse ? 200 : 8;
-    const unsigned words = sparse ? 300 : 5;
-    std::string book;
-    for (int lines = 1 + static_cast<int>(random() % (sparse ? 600 : 60)); lines > 0; --lines) {
-      std::string line;
-      unsigned kind = random() % headings;
-      if (kind == 0) {
-        line = ".....CHAPTER " + std::to_string(random() % 9);
-      } else if (kind == 1) {
-        line = "BOOK             TITLE";
-      } else if (kind == 2) {
-        line = shortLines[random() % shortLines.size()];
-      } else if (random() % 8 == 0) {
-        line = "";
-      } else {
-        line = random() % 2 ? "  " + std::to_string(random() % 200) + " " : "";
-      }
-      std::size_t length = random() % (sparse ? 40 : 4) == 0 ? 76 + random() % 8 : random() % 70;
-      while (line.size() < length) {
-        if (random() % words == 0) {
-          line += pieces[random() % pieces.size()];
-        } else if (random() % (sparse ? 2000 : 40) == 0) {
-          line += '\t';
-        } else {
-          line += alphabet[random() % alphabet.size()];
-        }
-      }
-      book += line + (random() % (sparse ? 500 : 50) == 0 ? std::string(1, '\0') : "") + lineEnds[random() % lineEnds.size()];
+  const unsigned headings = sparse ? 200 : 8;
+  const unsigned words = sparse ? 300 : 5;
+  std::string book;
+  for (int lines = 1 + static_cast<int>(random() % (sparse ? 600 : 60)); lines > 0; --lines) {
+    std::string line;
+    unsigned kind = random() % headings;
+    if (kind == 0) {
+      line = ".....CHAPTER " + std::to_string(random() % 9);
+    } else if (kind == 1) {
+      line = "BOOK             TITLE";
+    } else if (kind == 2) {
+      line = shortLines[random() % shortLines.size()];
+    } else if (random() % 8 == 0) {
+      line = "";
+    } else {
+      line = random() % 2 ? "  " + std::to_string(random() % 200) + " " : "";
     }
-    if (random() % 10 == 0) book += "\x1A" "KING LORD\r\n";
-    for (const Words& words : searches) {
-      for (SearchMode mode : kModes) ExpectFilterKeepsEveryMatch(words, mode, book);
+    std::size_t length = random() % (sparse ? 40 : 4) == 0 ? 76 + random() % 8 : random() % 70;
+    while (line.size() < length) {
+      if (random() % words == 0) {
+        line += pieces[random() % pieces.size()];
+      } else if (random() % (sparse ? 2000 : 40) == 0) {
+        line += '\t';
+      } else {
+        line += alphabet[random() % alphabet.size()];
+      }
+    }
+    book += line + (random() % (sparse ? 500 : 50) == 0 ? std::string(1, '\0') : "") + lineEnds[random() % lineEnds.size()];
+  }
+  if (random() % 10 == 0) book += "\x1A" "KING LORD\r\n";
+  return book;
+}
+
+const std::vector<Words> kRandomSearches = {
+    {SearchWord("KING"), SearchWord("LORD"), SearchWord("")},
+    {SearchWord("'K"), SearchWord(" LORD"), SearchWord("KI")},
+    {SearchWord("KING"), SearchWord(""), SearchWord("KIN")},
+    {SearchWord("LORD"), SearchWord("LORD"), SearchWord("")},
+    {SearchWord("K"), SearchWord("KI NG"), SearchWord("L'D")},
+    {SearchWord("ING"), SearchWord("DOR"), SearchWord("GLORD")},
+    {SearchWord("kING"), SearchWord("LORD"), SearchWord("")},
+};
+
+// The filter must never drop a verse that matches, and passing over
+// verses must show the same headings and leave the same reference, in
+// either form of the scans.
+TEST(WordFilter, KeepsEveryMatchOfRandomBooks) {
+  pc::testing::CurrentScratchDirectory directory;
+  std::mt19937 random(22);
+  for (int round = 0; round < 400; ++round) {
+    const std::string book = RandomBook(random, round % 4 == 3);
+    for (bool wide : {false, true}) {
+      if (wide && !byte_marks::WideAvailable()) continue;
+      const byte_marks::UsingForm form(wide);
+      for (const Words& words : kRandomSearches) {
+        for (SearchMode mode : kModes) ExpectFilterKeepsEveryMatch(words, mode, book);
+      }
     }
     if (::testing::Test::HasFailure()) return;
+  }
+}
+
+// Where a pass stops and where the words may stand, asked from every line
+// start of random books in the order a reader asks: what the scans answer.
+std::vector<std::size_t> StopsAndPlaces(const std::string& book, const Words& words, SearchMode mode,
+                                        std::size_t window) {
+  LineStops stops(window);
+  WordFilter filter(words, mode);
+  stops.Start(book);
+  filter.Start(book);
+  std::vector<std::size_t> found;
+  for (std::size_t from = 0; from <= book.size(); ++from) {
+    if (from > 0 && book[from - 1] != '\n' && book[from - 1] != '\r') continue;
+    const LineStops::Stop stop = stops.Next(from);
+    found.push_back(stop.line);
+    found.push_back(static_cast<std::size_t>(stop.kind));
+    found.push_back(filter.NextPlace(from, stop.line));
+    found.push_back(filter.NextPlace(from, book.size()));
+  }
+  return found;
+}
+
+TEST(WordFilter, WideAndNarrowScansAgree) {
+  if (!byte_marks::WideAvailable()) GTEST_SKIP() << "this processor has no AVX2";
+  std::mt19937 random(23);
+  for (int round = 0; round < 200; ++round) {
+    const std::string book = RandomBook(random, round % 4 == 3);
+    for (const Words& words : kRandomSearches) {
+      for (SearchMode mode : kModes) {
+        for (std::size_t window : {std::size_t{128}, std::size_t{300}, BookText::kBudget}) {
+          std::vector<std::size_t> narrow;
+          {
+            const byte_marks::UsingForm form(false);
+            narrow = StopsAndPlaces(book, words, mode, window);
+          }
+          const byte_marks::UsingForm form(true);
+          ASSERT_EQ(StopsAndPlaces(book, words, mode, window), narrow)
+              << "words " << words[0].str() << '/' << words[1].str() << " window " << window << " book \"" << book
+              << '"';
+        }
+      }
+    }
   }
 }
 

@@ -1,0 +1,38 @@
+#include "byte_marks_wide.h"
+
+#if defined(VERSCAN_WIDE_MARKS) && __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#define VERSCAN_FEATURES_FROM_LIBC 1
+#endif
+
+namespace verscan::byte_marks {
+namespace {
+
+// The C library has asked the processor already at start; asking it again
+// costs a trap to the hypervisor on some virtual machines.
+bool ProcessorHasWide() {
+#if defined(VERSCAN_FEATURES_FROM_LIBC)
+  return CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(BMI1) && CPU_FEATURE_ACTIVE(LZCNT);
+#elif defined(VERSCAN_WIDE_MARKS)
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("lzcnt");
+#else
+  return false;
+#endif
+}
+
+const bool available = ProcessorHasWide();
+bool wide = available;
+
+}  // namespace
+
+bool UseWide() { return wide; }
+bool WideAvailable() { return available; }
+
+bool SetUseWide(bool use) {
+  const bool before = wide;
+  wide = use && available;
+  return before;
+}
+
+}  // namespace verscan::byte_marks
