@@ -34,13 +34,13 @@ void BookReader::StartBook(std::string_view bytes, bool complete) {
   allPlain_ = true;
 }
 
+// A read comes back short only at the end of the file, or on a read error,
+// which ends the book too.
 bool BookReader::Fill() {
-  while (filled_ < windowSize_) {
-    long got = file_.read(window_.get() + filled_, windowSize_ - filled_);
-    if (got <= 0) return true;  // the end, or a read error, which ends the book too
-    filled_ += static_cast<std::size_t>(got);
-  }
-  return false;
+  const std::size_t wanted = windowSize_ - filled_;
+  const long got = file_.read(window_.get() + filled_, wanted);
+  if (got > 0) filled_ += static_cast<std::size_t>(got);
+  return got < static_cast<long>(wanted);
 }
 
 ReadStep BookReader::ReadLine() {

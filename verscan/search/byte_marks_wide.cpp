@@ -1,7 +1,14 @@
 #include "byte_marks_wide.h"
 
 #if defined(VERSCAN_WIDE_MARKS) && __has_include(<sys/platform/x86.h>)
+// The header is written for C: clang's C++ knows its _Bool as bool only.
+#if defined(__clang__)
+#define _Bool bool
+#endif
 #include <sys/platform/x86.h>
+#if defined(__clang__)
+#undef _Bool
+#endif
 #define VERSCAN_FEATURES_FROM_LIBC 1
 #endif
 
@@ -9,7 +16,7 @@ namespace verscan::byte_marks {
 namespace {
 
 // The C library has asked the processor already at start; asking it again
-// costs a trap to the hypervisor on some virtual machines.
+// (CPUID) costs microseconds on a virtual machine that traps it.
 bool ProcessorHasWide() {
 #if defined(VERSCAN_FEATURES_FROM_LIBC)
   return CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(BMI1) && CPU_FEATURE_ACTIVE(LZCNT);
