@@ -4,6 +4,24 @@
 #include <cstring>
 
 namespace verscan {
+namespace {
+
+// Copies a line's bytes (at most 80) in 16-byte moves, the last one ending
+// at the line's end: a copy whose length the compiler knows to be short
+// would otherwise become a string move, slow to start, at every line.
+void CopyLine(char* out, const char* in, std::size_t length) {
+  if (length >= 16) {
+    for (std::size_t i = 0; i + 16 < length; i += 16) std::memcpy(out + i, in + i, 16);
+    std::memcpy(out + length - 16, in + length - 16, 16);
+  } else if (length >= 8) {
+    std::memcpy(out, in, 8);
+    std::memcpy(out + length - 8, in + length - 8, 8);
+  } else {
+    for (std::size_t i = 0; i < length; ++i) out[i] = in[i];
+  }
+}
+
+}  // namespace
 
 VerseBuffer::VerseBuffer() { storage_.fill(' '); }
 
@@ -14,7 +32,7 @@ void VerseBuffer::Append(std::string_view text) {
   size_ = slotStart_[slot];  // slot 30 takes each further line in place of the last
   const std::size_t last = text.substr(0, kBookLineWidth).find_last_not_of(' ');
   const std::size_t length = last == std::string_view::npos ? 0 : last + 1;
-  std::memcpy(Start() + size_, text.data(), length);
+  CopyLine(Start() + size_, text.data(), length);
   size_ += length;
   if (length < kBookLineWidth) Start()[size_++] = ' ';
   BlankMargin();
