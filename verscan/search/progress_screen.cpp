@@ -51,29 +51,28 @@ void ShowMatchCount(const VerscanState& state) { MatchCountLine().Show(state.mat
 
 void MatchCountLine::Show(const DigitCounter<6>& count) {
   count_ = EditMatchCount(count);
-  std::copy_n(count.text().begin(), digits_.size(), digits_.begin());
+  Keep(count.text());
   ShowText(17, 24, "MATCHED ENTRIES:");
   ShowText(17, 40, std::string_view(count_.data(), count_.size()), Look::Emphasis);
   shown_ = true;
 }
 
-// Most matches change the last digit alone, after a digit already shown.
-bool MatchCountLine::LastDigitAloneChanges(std::string_view digits) const {
-  const auto before = digits_.end() - 1;
-  return std::equal(digits_.begin(), before, digits.begin()) &&
-         std::any_of(digits_.begin(), before, [](char digit) { return digit != '0'; });
+void MatchCountLine::Keep(std::string_view digits) {
+  std::copy_n(digits.begin(), digits_.size(), digits_.begin());
+  leadShown_ = std::any_of(digits_.begin(), digits_.end() - 1, [](char digit) { return digit != '0'; });
 }
 
 void MatchCountLine::Update(const DigitCounter<6>& count) {
   if (!shown_) return Show(count);
   const std::string_view digits = count.text();
-  if (LastDigitAloneChanges(digits)) {
+  // Most matches change the last digit alone, after a digit already shown.
+  if (leadShown_ && std::equal(digits_.begin(), digits_.end() - 1, digits.begin())) {
     if (digits.back() == digits_.back()) return;
     digits_.back() = count_.back() = digits.back();
     ShowText(17, 40 + static_cast<int>(count_.size()) - 1, std::string_view(&count_.back(), 1), Look::Emphasis);
     return;
   }
-  std::copy_n(digits.begin(), digits_.size(), digits_.begin());
+  Keep(digits);
   const MatchCountChars now = EditMatchCount(count);
   // Counting on by one changes the last digits, and a comma or a digit
   // before them now and then: one run of characters.

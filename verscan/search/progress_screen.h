@@ -33,10 +33,12 @@ class MatchCountLine {
   void Forget() { shown_ = false; }
 
  private:
-  bool LastDigitAloneChanges(std::string_view digits) const;
+  // Takes the digits of the count shown.
+  void Keep(std::string_view digits);
 
   MatchCountChars count_{};  // as shown
   std::array<char, 6> digits_{};  // of the count shown
+  bool leadShown_ = false;  // a digit before the last is shown
   bool shown_ = false;
 };
 // Rows 12 to 15 give way to the question of the pause.
