@@ -9,7 +9,6 @@
 // that straddle them.
 
 #include <array>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "pc/dos.h"
 #include "reference_line.h"
 #include "result_file_name.h"
+#include "short_copy.h"
 #include "verse_buffer.h"
 
 namespace verscan {
@@ -45,7 +45,7 @@ class ResultFile {
 
   void Put(std::string_view bytes) {
     if (bytes.size() >= kBufferBytes - used_) return PutAcross(bytes);
-    std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+    CopyShort(buffer_.get() + used_, bytes.data(), bytes.size());
     used_ += bytes.size();
   }
   // A line without trailing blanks.

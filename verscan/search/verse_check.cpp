@@ -71,7 +71,7 @@ bool VerseCheck::Scan(MarginedText margined, int scanLimit) const {
   const char* const data = text.data();
   const char* const end = data + text.size();
   const std::size_t limit = std::min(static_cast<std::size_t>(std::max(scanLimit, 0)), text.size());
-  std::size_t p = 0;
+  std::size_t p = starts_.Next(margined, 0, limit);
   while (p < limit) {
     int w = firstCandidate_[Index(data[p])];
     if (w < 0) {
