@@ -49,26 +49,28 @@ std::vector<int> SearchBooks(const std::vector<int>& books, const std::string& b
                              Matches& matches, const WordIndex* index) {
   Walk walk(words, mode, matches);
   const std::optional<std::vector<std::string>> letters = WordIndex::LookupWords(words);
-  if (!letters) index = nullptr;
+  std::optional<std::vector<std::uint32_t>> selected;
+  if (index != nullptr && letters) selected = index->Select(*letters, mode);
   const std::vector<std::string> paths = BookPaths(bookDirectory);
   std::vector<int> unread;
   FileBytes whole;
   std::string part;
   for (int book : books) {
     const std::string& path = paths[book - 1];
-    if (index != nullptr) {
-      // Read from one open file, so the stamp and the bytes are the same file's.
-      const std::optional<BookStamp> stamp = ReadBook(path, whole);
-      if (!stamp) {
-        unread.push_back(book);
-      } else if (stamp == index->IndexedStamp(book) && index->Candidates(book, whole.view(), *letters, mode, part)) {
-        walk.ReadPart(book, part);
-      } else {
-        walk.ReadPart(book, whole.view());
-      }
+    if (!selected) {
+      if (!walk.Read(book, path)) unread.push_back(book);
       continue;
     }
-    if (!walk.Read(book, path)) unread.push_back(book);
+    // Read from one open file, so the stamp and the bytes are the same file's.
+    OpenFile file;
+    const std::optional<BookStamp> stamp = OpenBook(path, file);
+    if (stamp && stamp == index->IndexedStamp(book) && index->ReadPart(book, file.fd, *selected, part, whole)) {
+      walk.ReadPart(book, part);
+    } else if (stamp && ReadAt(file.fd, 0, stamp->size, whole.Room(stamp->size))) {
+      walk.ReadPart(book, whole.view());
+    } else {
+      unread.push_back(book);
+    }
   }
   return unread;
 }

@@ -13,32 +13,49 @@ namespace commandline {
 namespace {
 
 // Layout (host byte order: the file is this machine's cache):
-//   magic, order mark, book count, table checksum, segment, word, letter
-//   and posting counts; per book: size, mtime, first segment, segments;
-//   segments; per word: letters offset, length, postings offset, count,
-//   checksum; letters; postings (global segment numbers, rising).
-constexpr std::string_view kMagic = "SLWIDX1";  // with its NUL: 8 bytes
+//   magic, order mark, book count, checksum of what is read at start,
+//   segment, word, kept byte, posting and word block counts;
+// read at start:
+//   per book: size, mtime, first segment, segments, where its kept lines are,
+//   their size, checksum of its segments; per block of words: its first
+//   word, checksum of its entries; the kept lines of each book;
+// read where they are needed:
+//   segments; per word: letters, length, postings offset, count, checksum;
+//   postings (global segment numbers, rising).
+constexpr std::string_view kMagic = "SLWIDX2";  // with its NUL: 8 bytes
 constexpr std::uint32_t kOrderMark = 0x01020304;
 constexpr std::uint32_t kVerseSegment = 0x80000000u;
-constexpr std::size_t kHeaderSize = 8 + 4 + 4 + 8 + 4 * 4;
-constexpr std::size_t kBookEntry = 8 + 8 + 4 + 4;
-constexpr std::size_t kWordEntry = 4 * 4 + 8;
 // A search word has at most this many letters; longer text words are never looked up.
 constexpr std::size_t kLongestWord = verscan::SearchWord::kWidth;
+constexpr std::size_t kHeaderSize = 8 + 4 + 4 + 8 + 5 * 4;
+constexpr std::size_t kBookEntry = 8 + 8 + 4 * 4 + 8;
+constexpr std::size_t kBlockEntry = kLongestWord + 4 + 8;
+constexpr std::size_t kWordEntry = kLongestWord + 4 * 3 + 8;
+constexpr std::size_t kBlockWords = 64;
+// One more read of a book file costs about as much as reading this many
+// more bytes in one: verses closer than that are read together, and a book
+// whose verses would cost more than the whole is read whole.
+constexpr std::size_t kReadCost = 4096;
 
 bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// Four lanes, so that the multiplications do not wait on each other.
 std::uint64_t Checksum(const char* data, std::size_t size) {
-  std::uint64_t hash = 0xcbf29ce484222325ull ^ size;
+  std::uint64_t lanes[4] = {0xcbf29ce484222325ull ^ size, 0x84222325cbf29ce4ull, 0x9e3779b97f4a7c15ull,
+                            0xc2b2ae3d27d4eb4full};
   std::size_t at = 0;
-  for (; at + 8 <= size; at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, data + at, 8);
-    hash = (hash ^ word) * 0x100000001b3ull;
-    hash ^= hash >> 29;
+  for (; at + 32 <= size; at += 32) {
+    for (int lane = 0; lane < 4; ++lane) {
+      std::uint64_t word;
+      std::memcpy(&word, data + at + 8 * lane, 8);
+      lanes[lane] = (lanes[lane] ^ word) * 0x100000001b3ull;
+      lanes[lane] ^= lanes[lane] >> 29;
+    }
   }
+  std::uint64_t hash = lanes[0];
+  for (int lane = 1; lane < 4; ++lane) hash = (hash ^ lanes[lane]) * 0x100000001b3ull;
   for (; at < size; ++at) hash = (hash ^ static_cast<unsigned char>(data[at])) * 0x100000001b3ull;
-  return hash;
+  return hash ^ (hash >> 31);
 }
 
 template <typename T>
@@ -51,6 +68,20 @@ T Get(std::string_view bytes, std::size_t at) {
   T value;
   std::memcpy(&value, bytes.data() + at, sizeof value);
   return value;
+}
+
+// A word's letters in their fixed field, then their length.
+void PutLetters(std::string& out, std::string_view letters) {
+  out += letters;
+  out.append(kLongestWord - letters.size(), '\0');
+  Put(out, static_cast<std::uint32_t>(letters.size()));
+}
+
+// The letters of a field PutLetters wrote; nothing when its length is no word's.
+std::optional<std::string_view> GetLetters(std::string_view bytes, std::size_t at) {
+  const auto length = Get<std::uint32_t>(bytes, at + kLongestWord);
+  if (length == 0 || length > kLongestWord) return std::nullopt;
+  return bytes.substr(at, length);
 }
 
 // A book's lines split where a line is no continuation: each part a verse
@@ -83,69 +114,100 @@ std::optional<std::vector<std::uint32_t>> SegmentsOf(std::string_view book) {
   return segments;
 }
 
+// What the search always reads of a book: every segment that is no verse,
+// and the last one.
+bool Kept(std::uint32_t segment, bool last) { return !(segment & kVerseSegment) || last; }
+
+// Whether a verse's bytes are still whole lines, its first a verse start.
+bool WholeVerse(std::string_view verse, bool lineBefore) {
+  if (!lineBefore || verse.empty() || verse.back() != '\n') return false;
+  const std::size_t end = verse.find('\n');
+  return end > 0 && verse[end - 1] == '\r' &&
+         formats::ClassifyLine(verse.substr(0, end - 1)) == formats::LineKind::VerseStart;
+}
+
 }  // namespace
 
 std::string BuildWordIndex(const std::vector<std::string>& books, const std::vector<BookStamp>& stamps) {
   std::vector<std::uint32_t> segments;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> bookSegments;
+  struct BookPlace {
+    std::uint32_t firstSegment, segments, keptAt, keptSize;
+  };
+  std::vector<BookPlace> places;
+  std::string kept;
   std::map<std::string, std::vector<std::uint32_t>, std::less<>> postings;
   for (const std::string& book : books) {
     const std::optional<std::vector<std::uint32_t>> parts = SegmentsOf(book);
     const auto first = static_cast<std::uint32_t>(segments.size());
-    bookSegments.push_back({first, parts ? static_cast<std::uint32_t>(parts->size()) : 0});
-    if (!parts) continue;
-    for (std::size_t i = 0; i < parts->size(); ++i) {
-      const std::uint32_t segment = first + static_cast<std::uint32_t>(i);
-      segments.push_back((*parts)[i]);
-      if (!((*parts)[i] & kVerseSegment)) continue;
-      const std::size_t begin = (*parts)[i] & ~kVerseSegment;
-      const std::size_t end = i + 1 < parts->size() ? ((*parts)[i + 1] & ~kVerseSegment) : book.size();
-      std::string word;
-      for (std::size_t at = begin; at <= end; ++at) {
-        if (at < end && IsLetter(static_cast<unsigned char>(book[at]))) {
-          word += static_cast<char>(book[at] | 0x20);
-          continue;
+    const auto keptAt = static_cast<std::uint32_t>(kept.size());
+    if (parts) {
+      for (std::size_t i = 0; i < parts->size(); ++i) {
+        const std::uint32_t segment = first + static_cast<std::uint32_t>(i);
+        segments.push_back((*parts)[i]);
+        const std::size_t begin = (*parts)[i] & ~kVerseSegment;
+        const std::size_t end = i + 1 < parts->size() ? ((*parts)[i + 1] & ~kVerseSegment) : book.size();
+        if (Kept((*parts)[i], i + 1 == parts->size())) kept.append(book, begin, end - begin);
+        if (!((*parts)[i] & kVerseSegment)) continue;
+        std::string word;
+        for (std::size_t at = begin; at <= end; ++at) {
+          if (at < end && IsLetter(static_cast<unsigned char>(book[at]))) {
+            word += static_cast<char>(book[at] | 0x20);
+            continue;
+          }
+          if (!word.empty() && word.size() <= kLongestWord) {
+            std::vector<std::uint32_t>& list = postings[word];
+            if (list.empty() || list.back() != segment) list.push_back(segment);
+          }
+          word.clear();
         }
-        if (!word.empty() && word.size() <= kLongestWord) {
-          std::vector<std::uint32_t>& list = postings[word];
-          if (list.empty() || list.back() != segment) list.push_back(segment);
-        }
-        word.clear();
       }
     }
+    places.push_back({first, parts ? static_cast<std::uint32_t>(parts->size()) : 0, keptAt,
+                      static_cast<std::uint32_t>(kept.size()) - keptAt});
   }
 
-  std::string tables;
+  std::string start;
+  std::string rest;
+  for (std::uint32_t segment : segments) Put(rest, segment);
   for (std::size_t b = 0; b < books.size(); ++b) {
-    Put(tables, stamps[b].size);
-    Put(tables, stamps[b].mtimeNs);
-    Put(tables, bookSegments[b].first);
-    Put(tables, bookSegments[b].second);
+    Put(start, stamps[b].size);
+    Put(start, stamps[b].mtimeNs);
+    Put(start, places[b].firstSegment);
+    Put(start, places[b].segments);
+    Put(start, places[b].keptAt);
+    Put(start, places[b].keptSize);
+    Put(start, Checksum(rest.data() + std::size_t{places[b].firstSegment} * 4, std::size_t{places[b].segments} * 4));
   }
-  for (std::uint32_t segment : segments) Put(tables, segment);
-  std::string letters;
   std::string lists;
+  std::string block;
+  std::size_t inBlock = 0;
   for (const auto& [word, list] : postings) {
+    if (inBlock == 0) PutLetters(start, word);
     const std::size_t listAt = lists.size();
     for (std::uint32_t segment : list) Put(lists, segment);
-    Put(tables, static_cast<std::uint32_t>(letters.size()));
-    Put(tables, static_cast<std::uint32_t>(word.size()));
-    Put(tables, static_cast<std::uint32_t>(listAt / 4));
-    Put(tables, static_cast<std::uint32_t>(list.size()));
-    Put(tables, Checksum(lists.data() + listAt, lists.size() - listAt));
-    letters += word;
+    PutLetters(block, word);
+    Put(block, static_cast<std::uint32_t>(listAt / 4));
+    Put(block, static_cast<std::uint32_t>(list.size()));
+    Put(block, Checksum(lists.data() + listAt, lists.size() - listAt));
+    if (++inBlock == kBlockWords || &word == &postings.rbegin()->first) {
+      Put(start, Checksum(block.data(), block.size()));
+      rest += block;
+      block.clear();
+      inBlock = 0;
+    }
   }
-  tables += letters;
+  start += kept;
 
   std::string out(kMagic.data(), kMagic.size() + 1);
   Put(out, kOrderMark);
   Put(out, static_cast<std::uint32_t>(books.size()));
-  Put(out, Checksum(tables.data(), tables.size()));
+  Put(out, Checksum(start.data(), start.size()));
   Put(out, static_cast<std::uint32_t>(segments.size()));
   Put(out, static_cast<std::uint32_t>(postings.size()));
-  Put(out, static_cast<std::uint32_t>(letters.size()));
+  Put(out, static_cast<std::uint32_t>(kept.size()));
   Put(out, static_cast<std::uint32_t>(lists.size() / 4));
-  return out + tables + lists;
+  Put(out, static_cast<std::uint32_t>((postings.size() + kBlockWords - 1) / kBlockWords));
+  return out + start + rest + lists;
 }
 
 OpenFile::~OpenFile() {
@@ -158,6 +220,16 @@ OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
     fd = std::exchange(other.fd, -1);
   }
   return *this;
+}
+
+bool ReadAt(int fd, std::uint64_t at, std::size_t size, char* into) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::pread(fd, into + got, size - got, static_cast<off_t>(at + got));
+    if (n <= 0) return false;
+    got += static_cast<std::size_t>(n);
+  }
+  return true;
 }
 
 char* FileBytes::Room(std::size_t bytes) {
@@ -180,21 +252,24 @@ std::optional<WordIndex> WordIndex::Parse(FileBytes bytes, std::size_t bookCount
   return FromTables(std::move(bytes), bookCount, size);
 }
 
-std::uint64_t WordIndex::TablesEnd(std::string_view header, std::size_t bookCount) {
-  if (header.size() < kHeaderSize) return 0;
-  return kHeaderSize + bookCount * kBookEntry + std::uint64_t{Get<std::uint32_t>(header, 24)} * 4 +
-         std::uint64_t{Get<std::uint32_t>(header, 28)} * kWordEntry + Get<std::uint32_t>(header, 32);
+namespace {
+
+// Where what is read at start ends.
+std::uint64_t StartEnd(std::string_view header, std::size_t bookCount) {
+  return kHeaderSize + bookCount * kBookEntry + std::uint64_t{Get<std::uint32_t>(header, 40)} * kBlockEntry +
+         Get<std::uint32_t>(header, 32);
 }
+
+}  // namespace
 
 std::optional<WordIndex> WordIndex::Open(int fd, std::uint64_t fileSize, std::size_t bookCount) {
   OpenFile file(fd);
   FileBytes bytes;
-  if (fileSize < kHeaderSize || ::pread(fd, bytes.Room(kHeaderSize), kHeaderSize, 0) != kHeaderSize)
-    return std::nullopt;
-  const std::uint64_t tablesEnd = TablesEnd(bytes.view(), bookCount);
-  if (tablesEnd > fileSize) return std::nullopt;
-  bytes.Room(tablesEnd);
-  if (::pread(fd, bytes.data.get(), tablesEnd, 0) != static_cast<ssize_t>(tablesEnd)) return std::nullopt;
+  if (fileSize < kHeaderSize || !ReadAt(fd, 0, kHeaderSize, bytes.Room(kHeaderSize))) return std::nullopt;
+  const std::uint64_t startEnd = StartEnd(bytes.view(), bookCount);
+  if (startEnd > fileSize) return std::nullopt;
+  bytes.Room(startEnd);
+  if (!ReadAt(fd, 0, startEnd, bytes.data.get())) return std::nullopt;
   std::optional<WordIndex> index = FromTables(std::move(bytes), bookCount, fileSize);
   if (index) index->file_ = std::move(file);
   return index;
@@ -205,57 +280,44 @@ std::optional<WordIndex> WordIndex::FromTables(FileBytes bytes, std::size_t book
   if (view.size() < kHeaderSize || view.substr(0, kMagic.size() + 1) != std::string_view(kMagic.data(), 8) ||
       Get<std::uint32_t>(view, 8) != kOrderMark || Get<std::uint32_t>(view, 12) != bookCount)
     return std::nullopt;
-  const auto checksum = Get<std::uint64_t>(view, 16);
-  const std::uint64_t segmentCount = Get<std::uint32_t>(view, 24);
-  const std::uint64_t wordCount = Get<std::uint32_t>(view, 28);
-  const std::uint64_t letterBytes = Get<std::uint32_t>(view, 32);
-  const std::uint64_t postingCount = Get<std::uint32_t>(view, 36);
-  const std::uint64_t tablesSize = bookCount * kBookEntry + segmentCount * 4 + wordCount * kWordEntry + letterBytes;
-  if (wholeSize != kHeaderSize + tablesSize + postingCount * 4 || view.size() < kHeaderSize + tablesSize)
-    return std::nullopt;
-  if (Checksum(view.data() + kHeaderSize, tablesSize) != checksum) return std::nullopt;
-
   WordIndex index;
-  std::uint64_t seen = 0;
-  std::size_t at = kHeaderSize;
-  for (std::size_t b = 0; b < bookCount; ++b, at += kBookEntry) {
-    Book book{{Get<std::uint64_t>(view, at), Get<std::int64_t>(view, at + 8)},
-              Get<std::uint32_t>(view, at + 16),
-              Get<std::uint32_t>(view, at + 20)};
-    if (book.segments > 0 && (book.firstSegment != seen || book.segments > segmentCount ||
-                              book.firstSegment + std::uint64_t{book.segments} > segmentCount))
+  index.segmentCount_ = Get<std::uint32_t>(view, 24);
+  index.wordCount_ = Get<std::uint32_t>(view, 28);
+  index.keptBytes_ = Get<std::uint32_t>(view, 32);
+  index.postingCount_ = Get<std::uint32_t>(view, 36);
+  index.blockCount_ = Get<std::uint32_t>(view, 40);
+  const std::uint64_t startEnd = StartEnd(view, bookCount);
+  if (index.blockCount_ != (index.wordCount_ + kBlockWords - 1) / kBlockWords || view.size() < startEnd ||
+      wholeSize != startEnd + std::uint64_t{index.segmentCount_} * 4 + std::uint64_t{index.wordCount_} * kWordEntry +
+                       std::uint64_t{index.postingCount_} * 4)
+    return std::nullopt;
+  if (Checksum(view.data() + kHeaderSize, startEnd - kHeaderSize) != Get<std::uint64_t>(view, 16)) return std::nullopt;
+  index.blocksAt_ = kHeaderSize + bookCount * kBookEntry;
+  index.keptAt_ = index.blocksAt_ + index.blockCount_ * kBlockEntry;
+  index.segmentsAt_ = startEnd;
+  index.wordsAt_ = index.segmentsAt_ + index.segmentCount_ * 4;
+  index.postingsAt_ = index.wordsAt_ + index.wordCount_ * kWordEntry;
+
+  // The books' segments follow each other, and so do their kept lines; the
+  // segments of a book are checked where they are used.
+  std::uint64_t segments = 0;
+  std::uint64_t kept = 0;
+  index.books_.reserve(bookCount);
+  for (std::size_t b = 0, at = kHeaderSize; b < bookCount; ++b, at += kBookEntry) {
+    const Book book{{Get<std::uint64_t>(view, at), Get<std::int64_t>(view, at + 8)},
+                    Get<std::uint32_t>(view, at + 16),
+                    Get<std::uint32_t>(view, at + 20),
+                    Get<std::uint32_t>(view, at + 24),
+                    Get<std::uint32_t>(view, at + 28),
+                    Get<std::uint64_t>(view, at + 32)};
+    if (book.firstSegment != segments || book.keptAt != kept ||
+        (book.segments > 0 ? book.stamp.size >= kVerseSegment : book.keptSize != 0))
       return std::nullopt;
     index.books_.push_back(book);
-    seen += book.segments;
+    segments += book.segments;
+    kept += book.keptSize;
   }
-  if (seen != segmentCount) return std::nullopt;
-  index.segments_.resize(segmentCount);
-  if (segmentCount > 0) std::memcpy(index.segments_.data(), view.data() + at, segmentCount * 4);
-  at += segmentCount * 4;
-  for (const Book& book : index.books_) {
-    if (book.segments == 0) continue;
-    std::uint64_t previous = 0;
-    for (std::uint32_t s = 0; s < book.segments; ++s) {
-      const std::uint64_t begin = index.segments_[book.firstSegment + s] & ~kVerseSegment;
-      if ((s == 0) != (begin == 0) || (s > 0 && begin <= previous) || begin >= book.stamp.size) return std::nullopt;
-      previous = begin;
-    }
-  }
-  const std::size_t lettersAt = at + wordCount * kWordEntry;
-  for (std::size_t w = 0; w < wordCount; ++w, at += kWordEntry) {
-    const std::uint64_t offset = Get<std::uint32_t>(view, at);
-    const std::uint64_t length = Get<std::uint32_t>(view, at + 4);
-    Word word{static_cast<std::uint32_t>(lettersAt + offset), static_cast<std::uint32_t>(length),
-              Get<std::uint32_t>(view, at + 8), Get<std::uint32_t>(view, at + 12), Get<std::uint64_t>(view, at + 16)};
-    if (length == 0 || offset + length > letterBytes ||
-        std::uint64_t{word.postingOffset} + word.postingCount > postingCount)
-      return std::nullopt;
-    const std::string_view letters = view.substr(word.lettersAt, length);
-    if (!index.words_.empty() && view.substr(index.words_.back().lettersAt, index.words_.back().length) >= letters)
-      return std::nullopt;
-    index.words_.push_back(word);
-  }
-  index.postingsAt_ = lettersAt + letterBytes;
+  if (segments != index.segmentCount_ || kept != index.keptBytes_) return std::nullopt;
   index.bytes_ = std::move(bytes);
   return index;
 }
@@ -285,74 +347,220 @@ std::optional<BookStamp> WordIndex::IndexedStamp(int book) const {
   return books_[book - 1].stamp;
 }
 
-const std::optional<std::vector<std::uint32_t>>& WordIndex::Postings(const std::string& letters) const {
-  auto known = postings_.find(letters);
-  if (known == postings_.end()) known = postings_.emplace(letters, ReadPostings(letters)).first;
-  return known->second;
+bool WordIndex::Fetch(std::uint64_t at, std::size_t size, char* into) const {
+  if (file_.fd >= 0) return ReadAt(file_.fd, at, size, into);
+  if (at > bytes_.size || size > bytes_.size - at) return false;
+  if (size > 0) std::memcpy(into, bytes_.data.get() + at, size);
+  return true;
 }
 
-std::optional<std::vector<std::uint32_t>> WordIndex::ReadPostings(std::string_view letters) const {
-  auto lettersOf = [this](const Word& word) { return bytes_.view().substr(word.lettersAt, word.length); };
-  auto found = std::lower_bound(words_.begin(), words_.end(), letters,
-                                [&](const Word& word, std::string_view key) { return lettersOf(word) < key; });
-  if (found == words_.end() || lettersOf(*found) != letters) return std::vector<std::uint32_t>{};
-  const std::size_t at = postingsAt_ + std::size_t{found->postingOffset} * 4;
-  const std::size_t size = std::size_t{found->postingCount} * 4;
-  std::vector<std::uint32_t> list(found->postingCount);
-  if (file_.fd >= 0) {
-    if (::pread(file_.fd, list.data(), size, static_cast<off_t>(at)) != static_cast<ssize_t>(size)) return std::nullopt;
-  } else if (size > 0) {
-    std::memcpy(list.data(), bytes_.data.get() + at, size);
+// The block of words the letters would be in, found among the blocks' first
+// words, then the word in it: one read of the word table.
+std::optional<WordIndex::Word> WordIndex::Find(std::string_view letters) const {
+  const Word absent{0, 0, Checksum(nullptr, 0)};
+  const std::string_view view = bytes_.view();
+  std::size_t low = 0;  // the blocks before low begin at or before the letters
+  std::size_t high = blockCount_;
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    const std::optional<std::string_view> first = GetLetters(view, blocksAt_ + middle * kBlockEntry);
+    if (!first) return std::nullopt;
+    if (*first <= letters) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
   }
-  if (Checksum(reinterpret_cast<const char*>(list.data()), size) != found->checksum) return std::nullopt;
+  if (low == 0) return absent;
+  const std::size_t block = low - 1;
+  const std::size_t count = std::min(kBlockWords, wordCount_ - block * kBlockWords);
+  std::array<char, kBlockWords * kWordEntry> entries;
+  if (!Fetch(wordsAt_ + block * kBlockWords * kWordEntry, count * kWordEntry, entries.data()) ||
+      Checksum(entries.data(), count * kWordEntry) != Get<std::uint64_t>(view, blocksAt_ + block * kBlockEntry + kLongestWord + 4))
+    return std::nullopt;
+  const std::string_view table(entries.data(), count * kWordEntry);
+  low = 0;
+  high = count;
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    const std::size_t at = middle * kWordEntry;
+    const std::optional<std::string_view> word = GetLetters(table, at);
+    if (!word) return std::nullopt;
+    if (*word == letters)
+      return Word{Get<std::uint32_t>(table, at + kLongestWord + 4), Get<std::uint32_t>(table, at + kLongestWord + 8),
+                  Get<std::uint64_t>(table, at + kLongestWord + 12)};
+    if (*word < letters) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return absent;
+}
+
+std::optional<std::vector<std::uint32_t>> WordIndex::Postings(std::string_view letters) const {
+  const std::optional<Word> word = Find(letters);
+  if (!word || word->postingOffset + std::uint64_t{word->postingCount} > postingCount_) return std::nullopt;
+  const std::size_t size = std::size_t{word->postingCount} * 4;
+  std::vector<std::uint32_t> list(word->postingCount);
+  if (!Fetch(postingsAt_ + std::uint64_t{word->postingOffset} * 4, size, reinterpret_cast<char*>(list.data())) ||
+      Checksum(reinterpret_cast<const char*>(list.data()), size) != word->checksum)
+    return std::nullopt;
   for (std::size_t i = 0; i < list.size(); ++i)
-    if (list[i] >= segments_.size() || !(segments_[list[i]] & kVerseSegment) || (i > 0 && list[i] <= list[i - 1]))
-      return std::nullopt;
+    if (list[i] >= segmentCount_ || (i > 0 && list[i] <= list[i - 1])) return std::nullopt;
   return list;
 }
 
-bool WordIndex::Candidates(int book, std::string_view bytes, const std::vector<std::string>& letters,
-                           verscan::SearchMode mode, std::string& read) const {
-  if (book < 1 || static_cast<std::size_t>(book) > books_.size()) return false;
-  const Book& entry = books_[book - 1];
-  if (entry.segments == 0 || bytes.size() != entry.stamp.size) return false;
-  const std::uint32_t first = entry.firstSegment;
-  const std::uint32_t last = first + entry.segments;  // past the book's segments
-
-  // The book's verse segments that may hold the words.
+std::optional<std::vector<std::uint32_t>> WordIndex::Select(const std::vector<std::string>& letters,
+                                                            verscan::SearchMode mode) const {
   std::vector<std::uint32_t> chosen;
   for (std::size_t w = 0; w < letters.size(); ++w) {
-    const std::optional<std::vector<std::uint32_t>>& all = Postings(letters[w]);
-    if (!all) return false;
-    std::vector<std::uint32_t> inBook(std::lower_bound(all->begin(), all->end(), first),
-                                      std::lower_bound(all->begin(), all->end(), last));
+    std::optional<std::vector<std::uint32_t>> list = Postings(letters[w]);
+    if (!list) return std::nullopt;
     std::vector<std::uint32_t> merged;
     if (w == 0) {
-      merged = std::move(inBook);
+      merged = std::move(*list);
     } else if (mode == verscan::SearchMode::And) {
-      std::set_intersection(chosen.begin(), chosen.end(), inBook.begin(), inBook.end(), std::back_inserter(merged));
+      std::set_intersection(chosen.begin(), chosen.end(), list->begin(), list->end(), std::back_inserter(merged));
     } else {
-      std::set_union(chosen.begin(), chosen.end(), inBook.begin(), inBook.end(), std::back_inserter(merged));
+      std::set_union(chosen.begin(), chosen.end(), list->begin(), list->end(), std::back_inserter(merged));
     }
     chosen = std::move(merged);
   }
+  return chosen;
+}
 
-  auto beginOf = [&](std::uint32_t s) -> std::size_t { return s < last ? segments_[s] & ~kVerseSegment : bytes.size(); };
-  // The bytes must still be the lines the index split.
-  auto lineStart = [&](std::size_t at) { return at == 0 || bytes[at - 1] == '\n'; };
-  read.clear();
-  std::size_t next = 0;  // in chosen
-  for (std::uint32_t s = first; s < last; ++s) {
-    const bool verse = segments_[s] & kVerseSegment;
-    const bool wanted = !verse || s + 1 == last || (next < chosen.size() && chosen[next] == s);
-    if (next < chosen.size() && chosen[next] == s) ++next;
-    if (!wanted) continue;
-    const std::size_t begin = beginOf(s);
-    const std::size_t end = beginOf(s + 1);
-    if (!lineStart(begin) || !lineStart(end)) return false;
-    read.append(bytes.substr(begin, end - begin));
+std::string_view WordIndex::KeptLines(const Book& entry) const {
+  return bytes_.view().substr(keptAt_ + entry.keptAt, entry.keptSize);
+}
+
+bool WordIndex::SegmentsOf(const Book& entry, std::vector<std::uint32_t>& segments) const {
+  segments.resize(entry.segments);
+  if (!Fetch(segmentsAt_ + std::uint64_t{entry.firstSegment} * 4, segments.size() * 4,
+             reinterpret_cast<char*>(segments.data())) ||
+      Checksum(reinterpret_cast<const char*>(segments.data()), segments.size() * 4) != entry.segmentsChecksum)
+    return false;
+  // They begin at the book's start and rise inside it.
+  for (std::size_t s = 0; s < segments.size(); ++s) {
+    const std::uint64_t begin = segments[s] & ~kVerseSegment;
+    if ((s == 0) != (begin == 0) || (s > 0 && begin <= (segments[s - 1] & ~kVerseSegment)) ||
+        begin >= entry.stamp.size)
+      return false;
   }
   return true;
+}
+
+const WordIndex::Book* WordIndex::Plan(int book, const std::vector<std::uint32_t>& selected,
+                                       std::vector<std::uint32_t>& segments, std::vector<Verse>& verses,
+                                       std::string& read) const {
+  if (book < 1 || static_cast<std::size_t>(book) > books_.size()) return nullptr;
+  const Book& entry = books_[book - 1];
+  if (entry.segments == 0) return nullptr;
+  const std::uint32_t last = entry.firstSegment + entry.segments - 1;  // kept
+  const auto from = std::lower_bound(selected.begin(), selected.end(), entry.firstSegment);
+  const auto to = std::lower_bound(from, selected.end(), last);
+  verses.clear();
+  if (from == to) {
+    read.assign(KeptLines(entry));
+    return &entry;
+  }
+  if (!SegmentsOf(entry, segments)) return nullptr;
+  for (auto s = from; s != to; ++s) {
+    const std::uint32_t at = *s - entry.firstSegment;
+    if (!(segments[at] & kVerseSegment)) return nullptr;
+    verses.push_back({at, segments[at] & ~kVerseSegment, segments[at + 1] & ~kVerseSegment});
+  }
+  return &entry;
+}
+
+template <typename VerseText>
+bool WordIndex::Join(const Book& entry, const std::vector<std::uint32_t>& segments, const std::vector<Verse>& verses,
+                     VerseText text, std::string& read) const {
+  const std::string_view kept = KeptLines(entry);
+  read.clear();
+  std::size_t keptUsed = 0;
+  std::size_t next = 0;  // in verses
+  for (std::uint32_t s = 0; s < segments.size(); ++s) {
+    const std::size_t begin = segments[s] & ~kVerseSegment;
+    const std::size_t end = s + 1 < segments.size() ? segments[s + 1] & ~kVerseSegment : entry.stamp.size;
+    if (Kept(segments[s], s + 1 == segments.size())) {
+      if (end - begin > kept.size() - keptUsed) return false;
+      read.append(kept.substr(keptUsed, end - begin));
+      keptUsed += end - begin;
+    } else if (next < verses.size() && verses[next].segment == s) {
+      const std::optional<std::string_view> verse = text(verses[next++]);
+      if (!verse) return false;
+      read.append(*verse);
+    }
+  }
+  return keptUsed == kept.size() && next == verses.size();
+}
+
+bool WordIndex::JoinFrom(std::string_view bytes, const Book& entry, const std::vector<std::uint32_t>& segments,
+                         const std::vector<Verse>& verses, std::string& read) const {
+  return Join(
+      entry, segments, verses,
+      [&](const Verse& verse) -> std::optional<std::string_view> {
+        const std::string_view text = bytes.substr(verse.begin, verse.end - verse.begin);
+        if (!WholeVerse(text, verse.begin == 0 || bytes[verse.begin - 1] == '\n')) return std::nullopt;
+        return text;
+      },
+      read);
+}
+
+bool WordIndex::ReadPart(int book, std::string_view bytes, const std::vector<std::uint32_t>& selected,
+                         std::string& read) const {
+  std::vector<std::uint32_t> segments;
+  std::vector<Verse> verses;
+  const Book* entry = Plan(book, selected, segments, verses, read);
+  if (entry == nullptr || bytes.size() != entry->stamp.size) return false;
+  return verses.empty() || JoinFrom(bytes, *entry, segments, verses, read);
+}
+
+bool WordIndex::ReadPart(int book, int fd, const std::vector<std::uint32_t>& selected, std::string& read,
+                         FileBytes& whole) const {
+  std::vector<std::uint32_t> segments;
+  std::vector<Verse> verses;
+  const Book* entry = Plan(book, selected, segments, verses, read);
+  if (entry == nullptr) return false;
+  if (verses.empty()) return true;
+  // Verses close together are read at once, each run with the byte before
+  // it, which must end a line.
+  struct Run {
+    std::size_t begin, end, at;  // at: where its bytes are in whole, from the byte before begin
+  };
+  std::vector<Run> runs;
+  std::size_t fetched = 0;
+  for (const Verse& verse : verses) {
+    if (!runs.empty() && verse.begin - runs.back().end < kReadCost) {
+      fetched += verse.end - runs.back().end;
+      runs.back().end = verse.end;
+      continue;
+    }
+    const std::size_t lead = verse.begin > 0 ? 1 : 0;
+    runs.push_back({verse.begin, verse.end, fetched});
+    fetched += lead + verse.end - verse.begin;
+  }
+  if (fetched + runs.size() * kReadCost >= entry->stamp.size) {
+    return ReadAt(fd, 0, entry->stamp.size, whole.Room(entry->stamp.size)) &&
+           JoinFrom(whole.view(), *entry, segments, verses, read);
+  }
+  char* const data = whole.Room(fetched);
+  for (const Run& run : runs) {
+    const std::size_t lead = run.begin > 0 ? 1 : 0;
+    if (!ReadAt(fd, run.begin - lead, lead + run.end - run.begin, data + run.at)) return false;
+  }
+  std::size_t r = 0;
+  return Join(
+      *entry, segments, verses,
+      [&](const Verse& verse) -> std::optional<std::string_view> {
+        while (runs[r].end < verse.end) ++r;
+        const std::size_t at = runs[r].at + (runs[r].begin > 0 ? 1 : 0) + (verse.begin - runs[r].begin);
+        const std::string_view text(data + at, verse.end - verse.begin);
+        if (!WholeVerse(text, verse.begin == 0 || data[at - 1] == '\n')) return std::nullopt;
+        return text;
+      },
+      read);
 }
 
 }  // namespace commandline

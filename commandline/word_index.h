@@ -10,10 +10,11 @@
 // heading; any other book is left to the scan. Every heading, blank line and
 // line that is no verse's is kept in what the search reads, and so is each
 // book's last verse, so the reader leaves the reference as a full read does.
+// The index holds those lines itself, so that of the book file only the
+// verses that may hold the words are read.
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,9 @@ struct OpenFile {
   ~OpenFile();
 };
 
+// size bytes of the open file from at on, into into; false when fewer are there.
+bool ReadAt(int fd, std::uint64_t at, std::size_t size, char* into);
+
 // What a book file was when it was indexed; a book whose file differs now
 // is scanned.
 struct BookStamp {
@@ -75,13 +79,23 @@ class WordIndex {
   // The stamp the book (1 to bookCount) had, when it was indexed.
   std::optional<BookStamp> IndexedStamp(int book) const;
 
-  // The part of the book's bytes the search needs to read: every line that
-  // is no verse, every verse that may hold the words (all of them in AND
-  // mode, any in OR mode), and the book's last verse, into read. False when
-  // the book was not indexed, its bytes do not fit the index, or the index
-  // is found broken there.
-  bool Candidates(int book, std::string_view bytes, const std::vector<std::string>& letters, verscan::SearchMode mode,
-                  std::string& read) const;
+  // The verses of all books that may hold the words (all of them in AND
+  // mode, any in OR mode); nothing when the index is found broken there.
+  std::optional<std::vector<std::uint32_t>> Select(const std::vector<std::string>& letters,
+                                                   verscan::SearchMode mode) const;
+
+  // The part of the book the search needs to read, into read: every line
+  // that is no verse and the book's last verse, as the index keeps them,
+  // and the selected verses of the book, read from its open file (of the
+  // indexed size) where they are; where they are many, the whole file is
+  // read into whole instead. False when the book was not indexed, its file
+  // cannot be read or does not fit the index, or the index is found broken
+  // there.
+  bool ReadPart(int book, int fd, const std::vector<std::uint32_t>& selected, std::string& read,
+                FileBytes& whole) const;
+  // The same, with the selected verses taken from the whole book's bytes.
+  bool ReadPart(int book, std::string_view bytes, const std::vector<std::uint32_t>& selected,
+                std::string& read) const;
 
  private:
   WordIndex() = default;
@@ -89,29 +103,59 @@ class WordIndex {
     BookStamp stamp;
     std::uint32_t firstSegment = 0;
     std::uint32_t segments = 0;  // 0: not indexed
+    std::uint32_t keptAt = 0;    // in the kept lines
+    std::uint32_t keptSize = 0;
+    std::uint64_t segmentsChecksum = 0;
   };
   struct Word {
-    std::uint32_t lettersAt = 0;  // in bytes_
-    std::uint32_t length = 0;
     std::uint32_t postingOffset = 0;
     std::uint32_t postingCount = 0;
     std::uint64_t checksum = 0;
   };
-  static std::uint64_t TablesEnd(std::string_view header, std::size_t bookCount);
-  // bytes: the header and tables at least; wholeSize: the index's size.
+  // A book's selected verses as places in its file.
+  struct Verse {
+    std::uint32_t segment;  // in the book
+    std::size_t begin;
+    std::size_t end;
+  };
+  // bytes: the header and the tables read at start at least; wholeSize: the index's size.
   static std::optional<WordIndex> FromTables(FileBytes bytes, std::size_t bookCount, std::uint64_t wholeSize);
+  // size bytes of the index from at on, from memory or its file.
+  bool Fetch(std::uint64_t at, std::size_t size, char* into) const;
+  std::optional<Word> Find(std::string_view letters) const;
   // The verse segments holding the word, checked; nothing when broken.
-  // Read once, then kept.
-  const std::optional<std::vector<std::uint32_t>>& Postings(const std::string& letters) const;
-  std::optional<std::vector<std::uint32_t>> ReadPostings(std::string_view letters) const;
+  std::optional<std::vector<std::uint32_t>> Postings(std::string_view letters) const;
+  // The book's segments, checked; false when broken.
+  bool SegmentsOf(const Book& entry, std::vector<std::uint32_t>& segments) const;
+  std::string_view KeptLines(const Book& entry) const;
+  // The book's entry, its segments and its selected verses but its last
+  // (which is kept), with their places; with no such verse, the kept lines,
+  // all there is to read, are in read already. Nothing when the book was
+  // not indexed or the index is found broken there.
+  const Book* Plan(int book, const std::vector<std::uint32_t>& selected, std::vector<std::uint32_t>& segments,
+                   std::vector<Verse>& verses, std::string& read) const;
+  // The kept lines and the verses, in the book's order, into read; text(verse)
+  // gives a verse's bytes, or nothing when they are not what the index says.
+  template <typename VerseText>
+  bool Join(const Book& entry, const std::vector<std::uint32_t>& segments, const std::vector<Verse>& verses,
+            VerseText text, std::string& read) const;
+  // Join, with the verses from the whole book's bytes.
+  bool JoinFrom(std::string_view bytes, const Book& entry, const std::vector<std::uint32_t>& segments,
+                const std::vector<Verse>& verses, std::string& read) const;
 
-  FileBytes bytes_;
-  OpenFile file_;  // where the postings are, when they are not in bytes_
+  FileBytes bytes_;  // the whole index, or what is read at start
+  OpenFile file_;    // the rest, when bytes_ is not the whole
   std::vector<Book> books_;
-  std::vector<std::uint32_t> segments_;  // begin, with kVerseSegment set for a verse
-  std::vector<Word> words_;              // sorted by letters
+  std::size_t wordCount_ = 0;
+  std::size_t blocksAt_ = 0;
+  std::size_t blockCount_ = 0;
+  std::size_t keptAt_ = 0;
+  std::size_t keptBytes_ = 0;
+  std::size_t segmentsAt_ = 0;
+  std::size_t segmentCount_ = 0;
+  std::size_t wordsAt_ = 0;
   std::size_t postingsAt_ = 0;
-  mutable std::map<std::string, std::optional<std::vector<std::uint32_t>>, std::less<>> postings_;
+  std::size_t postingCount_ = 0;
 };
 
 }  // namespace commandline

@@ -9,26 +9,6 @@
 namespace commandline {
 namespace {
 
-// The whole of a regular file, into bytes.
-bool ReadWhole(const std::string& path, struct stat* status, FileBytes& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool whole = false;
-  if (::fstat(fd, status) == 0 && S_ISREG(status->st_mode)) {
-    const auto size = static_cast<std::size_t>(status->st_size);
-    char* data = bytes.Room(size);
-    std::size_t got = 0;
-    while (got < size) {
-      const ssize_t n = ::read(fd, data + got, size - got);
-      if (n <= 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    whole = got == size;
-  }
-  ::close(fd);
-  return whole;
-}
-
 BookStamp StampOf(const struct stat& status) {
   return {static_cast<std::uint64_t>(status.st_size),
           static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
@@ -67,10 +47,18 @@ bool StampsMatch(const WordIndex& index, const std::vector<std::string>& bookPat
 
 }  // namespace
 
-std::optional<BookStamp> ReadBook(const std::string& path, FileBytes& bytes) {
+std::optional<BookStamp> OpenBook(const std::string& path, OpenFile& file) {
+  file = OpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat status;
-  if (!ReadWhole(path, &status, bytes)) return std::nullopt;
+  if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   return StampOf(status);
+}
+
+std::optional<BookStamp> ReadBook(const std::string& path, FileBytes& bytes) {
+  OpenFile file;
+  const std::optional<BookStamp> stamp = OpenBook(path, file);
+  if (!stamp || !ReadAt(file.fd, 0, stamp->size, bytes.Room(stamp->size))) return std::nullopt;
+  return stamp;
 }
 
 std::optional<WordIndex> LoadWordIndex(const std::vector<std::string>& bookPaths, const std::string& indexPath,

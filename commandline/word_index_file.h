@@ -15,6 +15,10 @@ namespace commandline {
 
 inline constexpr const char* kWordIndexName = "selahword-words.index";
 
+// A book file, opened into file, and its stamp; nothing when it is no
+// regular file that can be opened.
+std::optional<BookStamp> OpenBook(const std::string& path, OpenFile& file);
+
 // A book file's bytes, into bytes, and its stamp, read from one open file;
 // nothing when it cannot be read.
 std::optional<BookStamp> ReadBook(const std::string& path, FileBytes& bytes);

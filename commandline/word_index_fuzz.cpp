@@ -47,17 +47,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   const std::vector<std::string> letters = {"king", "the"};
+  const std::string path = commandline::BookPaths(ScratchDirectory())[0];
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
   if (data[0] % 2 == 0) {
-    if (std::optional<commandline::WordIndex> index =
-            commandline::WordIndex::Parse(std::string_view(bytes), formats::kBookCount)) {
-      std::string part;
-      for (int book = 1; book <= formats::kBookCount; ++book)
-        (void)index->Candidates(book, bytes, letters, verscan::SearchMode::Or, part);
+    // The same bytes as the book, read from memory and from its file.
+    std::optional<commandline::WordIndex> index =
+        commandline::WordIndex::Parse(std::string_view(bytes), formats::kBookCount);
+    if (!index) return 0;
+    commandline::OpenFile file;
+    if (!commandline::OpenBook(path, file)) std::abort();
+    commandline::FileBytes whole;
+    std::string part;
+    for (const auto mode : {verscan::SearchMode::Or, verscan::SearchMode::And}) {
+      const std::optional<std::vector<std::uint32_t>> selected = index->Select(letters, mode);
+      if (!selected) continue;
+      for (int book = 1; book <= formats::kBookCount; ++book) {
+        (void)index->ReadPart(book, bytes, *selected, part);
+        (void)index->ReadPart(book, file.fd, *selected, part, whole);
+      }
     }
     return 0;
   }
-  const std::string path = commandline::BookPaths(ScratchDirectory())[0];
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
   commandline::FileBytes read;
   const std::optional<commandline::BookStamp> stamp = commandline::ReadBook(path, read);
   if (!stamp) std::abort();
