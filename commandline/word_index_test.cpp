@@ -50,31 +50,37 @@ std::string Found(const std::vector<int>& books, const std::string& dir, const s
 
 // Small made-up book files: mostly plain records, with now and then what
 // the index must leave to the scan (a tab, a long line, a Ctrl-Z, a PC
-// letter, text outside a verse, a book without its heading).
-std::string MadeUpBook(std::mt19937& random, int book) {
+// letter, text outside a verse, a book without its heading). Now and then
+// a book is long, so that its few verses that may match are read where
+// they are. chapters: how many, or 0 for any.
+std::string MadeUpBook(std::mt19937& random, int book, int chapters = 0) {
   static const char* const kWords[] = {"king", "KING", "Lord", "LORD'S", "the", "kings", "and", "lo", "kingdom",
                                        "God",  "go",   "a",    "King,",  "lord;", "i", "am", "caf\x82", "king\x82"};
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   std::string out;
   if (pick(12) != 0) out += formats::BookHeadingLine("BOOK NUMBER " + std::to_string(book)) + "\r\n\r\n";
-  const int chapters = 1 + pick(3);
+  if (chapters == 0) chapters = pick(6) == 0 ? 25 + pick(50) : 1 + pick(3);
+  // A long book has nothing odd, else it would hardly ever be indexed.
+  const bool plain = chapters > 3;
   for (int chapter = 1; chapter <= chapters; ++chapter) {
     out += formats::ChapterHeadingLine("CHAPTER " + std::to_string(chapter)) + "\r\n";
-    if (pick(15) == 0) out += "words outside a verse, king lord\r\n";
+    if (!plain && pick(15) == 0) out += "words outside a verse, king lord\r\n";
     const int verses = 1 + pick(8);
     for (int verse = 1; verse <= verses; ++verse) {
       const int lines = 1 + pick(3);
       for (int line = 0; line < lines; ++line) {
         std::string text = line == 0 ? formats::VerseStart(verse) : std::string();
         const int words = 1 + pick(7);
-        for (int w = 0; w < words; ++w) text += std::string(w > 0 || line == 0 ? " " : "") + kWords[pick(18)];
-        const int odd = pick(60);
+        for (int w = 0; w < words; ++w)
+          text += std::string(w > 0 || line == 0 ? " " : "") + kWords[pick(18)];
+        if (plain && chapter % 25 == 0 && verse == 1 && line == 0) text += " Selah";  // a rare word
+        const int odd = plain ? -1 : pick(60);
         if (odd == 0) text += "\tking";
         if (odd == 1) text += std::string(80, 'x');
         if (odd == 2) text += "\x1a";
         out += text + "\r\n";
       }
-      if (pick(20) == 0) out += std::string(80, ' ') + "\r\n";
+      if (!plain && pick(20) == 0) out += std::string(80, ' ') + "\r\n";
     }
   }
   return out;
@@ -85,7 +91,7 @@ std::string MadeUpBook(std::mt19937& random, int book) {
 // list and over --in lists that repeat books.
 TEST(WordIndex, AnswersAsTheScanOnMadeUpBooks) {
   const std::vector<std::string> vocabulary = {"king", "lord", "the",  "kings", "and", "lo", "kingdom", "god",
-                                               "go",   "a",    "i",    "am",    "caf", "kin", "queen"};
+                                               "go",   "a",    "i",    "am",    "caf", "kin", "queen", "selah"};
   for (unsigned seed = 1; seed <= 12; ++seed) {
     std::mt19937 random(seed);
     pc::testing::ScratchDirectory dir;
@@ -129,7 +135,7 @@ class WordIndexFile : public ::testing::Test {
   void SetUp() override {
     std::mt19937 random(7);
     for (int b = 1; b <= formats::kBookCount; ++b)
-      books_.write(std::string(formats::BookFiles()[b - 1].fileName), MadeUpBook(random, b));
+      books_.write(std::string(formats::BookFiles()[b - 1].fileName), MadeUpBook(random, b, b == 1 ? 100 : 0));
     for (int b = 1; b <= formats::kBookCount; ++b) all_.push_back(b);
   }
   std::string IndexPath() const { return work_.file(kWordIndexName); }
@@ -140,7 +146,7 @@ class WordIndexFile : public ::testing::Test {
   void ExpectScanAnswers(const std::string& why) {
     std::optional<WordIndex> index = Load();
     ASSERT_TRUE(index) << why;
-    for (const auto& words : std::vector<std::vector<std::string>>{{"king", "lord"}, {"the"}, {"kingdom", "go"}})
+    for (const auto& words : std::vector<std::vector<std::string>>{{"king", "lord"}, {"the"}, {"kingdom", "go"}, {"selah"}})
       for (verscan::SearchMode mode : {verscan::SearchMode::And, verscan::SearchMode::Or})
         EXPECT_EQ(Found(all_, books_.path(), words, mode, &*index), Found(all_, books_.path(), words, mode, nullptr))
             << why << " " << words[0];
@@ -201,6 +207,29 @@ TEST_F(WordIndexFile, StaleIndexIsMadeAgain) {
             Found({1}, books_.path(), {"king"}, verscan::SearchMode::And, nullptr));
   ExpectScanAnswers("book changed");
   EXPECT_NE(pc::testing::readFile(IndexPath()), before);
+}
+
+// A book changed under the same size and time (its lines moved by a byte):
+// where a verse is not what the index says, the book is read whole.
+TEST_F(WordIndexFile, VersesNotWhereTheIndexSaysAreReadWhole) {
+  ExpectScanAnswers("first use");
+  const std::string genesis = books_.file("01-GENS.TXT");
+  struct stat before;
+  ASSERT_EQ(::stat(genesis.c_str(), &before), 0);
+  std::string text = pc::testing::readFile(genesis);
+  const std::size_t heading = text.find(' ');
+  ASSERT_LT(heading, text.find('\n'));
+  text.erase(heading, 1);
+  text.insert(text.size() - 2, " ");
+  books_.write("01-GENS.TXT", text);
+  const timespec same[2] = {{0, UTIME_OMIT}, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, genesis.c_str(), same, 0), 0);
+  std::optional<WordIndex> index = Load();
+  ASSERT_TRUE(index);
+  for (const auto& words : std::vector<std::vector<std::string>>{{"selah"}, {"selah", "lo"}, {"king"}, {"the"}})
+    EXPECT_EQ(Found({1}, books_.path(), words, verscan::SearchMode::Or, &*index),
+              Found({1}, books_.path(), words, verscan::SearchMode::Or, nullptr))
+        << words[0];
 }
 
 // A link planted at the index's name is neither read nor written through.
