@@ -32,20 +32,22 @@ TokenStarts::TokenStarts(const std::array<char, 3>& firsts) {
   for (int i = letters_; i > 0 && i < 3; ++i) lower_[static_cast<std::size_t>(i)] = lower_[0];
 }
 
-uint32_t TokenStarts::BlockMarks(const char* p) const {
-  uint32_t marks = letters_ > 0 ? byte_marks::AnyLetter(p, lower_) : 0;
-  for (int i = 0; i < otherCount_; ++i) marks |= byte_marks::Equal(p, others_[static_cast<std::size_t>(i)]);
-  return marks;
-}
-
 std::size_t TokenStarts::Next(MarginedText margined, std::size_t from, std::size_t limit) const {
   limit = std::min(limit, margined.text.size());
   if (letters_ + otherCount_ == 0) return limit;
   const char* const data = margined.text.data();
+  // Written here, not called, so that the letters are made ready for the
+  // block tests once a call, not once a block.
+  const std::array<char, 3> lower = lower_;
+  auto blockMarks = [&](const char* p) {
+    uint32_t marks = letters_ > 0 ? byte_marks::AnyLetter(p, lower) : 0;
+    for (int i = 0; i < otherCount_; ++i) marks |= byte_marks::Equal(p, others_[static_cast<std::size_t>(i)]);
+    return marks;
+  };
   // A block of candidates at q .. q+15 against the blanks before them (the
   // margin stands before the first character).
   for (std::size_t q = from; q < limit; q += byte_marks::kBlock) {
-    uint32_t marks = BlockMarks(data + q);
+    uint32_t marks = blockMarks(data + q);
     if (marks == 0) continue;
     marks &= byte_marks::Equal(data + q - 1, ' ');
     if (marks == 0) continue;

@@ -25,8 +25,6 @@ class TokenStarts {
   std::size_t Next(MarginedText text, std::size_t from, std::size_t limit) const;
 
  private:
-  uint32_t BlockMarks(const char* p) const;
-
   std::array<bool, 256> candidate_{};
   std::array<char, 3> lower_{};  // the letters, in lower case
   int letters_ = 0;
