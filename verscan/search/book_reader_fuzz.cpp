@@ -3,7 +3,7 @@
 // check must agree with the step-by-step model, and the word filter must
 // keep every verse that matches: passing over the verses it rules out, in
 // looks of any budget, from memory or from the file a window at a time,
-// with either form of the scans, shows the same headings and leaves the
+// in every form of the scans, shows the same headings and leaves the
 // same reference as reading every line.
 
 #include <fcntl.h>
@@ -98,13 +98,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   FILE* book = std::fopen(kBookFile, "wb");
   if (book == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), book) != bytes.size() || std::fclose(book) != 0)
     __builtin_trap();
-  // Filtered, with either form of the scans: from memory, and from the file
+  // Filtered, in every form of the scans: from memory, and from the file
   // through a window of 160 to 1,180 bytes (the last of the input's first
   // bytes): the same again.
   const std::size_t window = 160 + (size > 59 ? data[59] : 0) * 4;
-  for (bool wide : {false, true}) {
-    if (wide && !verscan::byte_marks::WideAvailable()) continue;
-    const verscan::byte_marks::UsingForm form(wide);
+  using verscan::byte_marks::Form;
+  for (Form form : {Form::kNarrow, Form::kWide}) {
+    if (!verscan::byte_marks::Available(form)) continue;
+    const verscan::byte_marks::UsingForm chosen(form);
     if (Matched(words, mode, bytes, &filter, budget) != everyLine) __builtin_trap();
     if (Matched(words, mode, bytes, &filter, budget, window) != everyLine) __builtin_trap();
   }

@@ -124,6 +124,13 @@ inline void CopyPadded80(char* out, const char* p, std::size_t length) {
 
 #endif
 
+// Where the first letter given stands before the second (both lower case,
+// either case in the text): bit i for p[i] and p[i + 1].
+inline uint32_t Pair(const char* p, char first, char second) { return Letter(p, first) & Letter(p + 1, second); }
+inline uint32_t AnyPair(const char* p, const std::array<char, 3>& firsts, const std::array<char, 3>& seconds) {
+  return AnyLetter(p, firsts) & AnyLetter(p + 1, seconds);
+}
+
 // Line ends: CR and LF.
 inline uint32_t LineEnds(const char* p) { return Equal(p, '\r') | Equal(p, '\n'); }
 // The other bytes that change how a line is read: a tab, and the Ctrl-Z

@@ -21,25 +21,24 @@ bool ProcessorHasWide() {
 #if defined(VERSCAN_FEATURES_FROM_LIBC)
   return CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(BMI1) && CPU_FEATURE_ACTIVE(LZCNT);
 #elif defined(VERSCAN_WIDE_MARKS)
-  __builtin_cpu_init();
+  __builtin_cpu_init();  // this may run before the runtime's own start-up code
   return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("lzcnt");
 #else
   return false;
 #endif
 }
 
-const bool available = ProcessorHasWide();
-bool wide = available;
+const Form widest = ProcessorHasWide() ? Form::kWide : Form::kNarrow;
+Form used = widest;
 
 }  // namespace
 
-bool UseWide() { return wide; }
-bool WideAvailable() { return available; }
+Form UsedForm() { return used; }
 
-bool SetUseWide(bool use) {
-  const bool before = wide;
-  wide = use && available;
-  return before;
-}
+bool Available(Form form) { return static_cast<int>(form) <= static_cast<int>(widest); }
+
+UsingForm::UsingForm(Form form) : before_(used) { used = Available(form) ? form : Form::kNarrow; }
+
+UsingForm::~UsingForm() { used = before_; }
 
 }  // namespace verscan::byte_marks

@@ -1,13 +1,14 @@
 #pragma once
-// The 64-byte looks of the scans in two forms: Narrow, in blocks of
-// byte_marks.h, which every processor runs, and Wide, two 32-byte AVX2
-// looks, for the x86-64 processors that have it. A scan is written once as
-// a template over the form and compiled for each; UseWide says which one
-// runs, decided once from the processor.
+// The looks of the scans in several forms: Block, one block of
+// byte_marks.h; Narrow, 64 bytes in such blocks, which every processor
+// runs; and Wide, 64 bytes in two AVX2 looks, for the x86-64 processors
+// that have it (the baseline of x86-64 has SSE2 only). A scan is written
+// once as a template over the form and compiled for each; the form that
+// runs is decided once from the processor (UsedForm).
 //
-// Every Wide function is compiled for AVX2 (with BMI and LZCNT, which
-// every AVX2 processor has): only code compiled for the same target
-// (VERSCAN_WIDE_TARGET), and run only when UseWide() holds, may call it.
+// Every Wide function is compiled for AVX2: only code compiled for the same
+// target ([[VERSCAN_WIDE_TARGET]]), and run only when the wide form is
+// used, may call it.
 
 #include <array>
 #include <cstdint>
@@ -21,25 +22,34 @@
 
 namespace verscan::byte_marks {
 
-// Whether the Wide form runs: where the processor has it, unless told
-// otherwise (tests compare the two forms).
-bool UseWide();
-// Whether this processor can run the Wide form.
-bool WideAvailable();
-// Sets the form that runs; Wide only where it is available. Returns the
-// form that ran before.
-bool SetUseWide(bool wide);
+enum class Form { kNarrow, kWide };
 
-// Runs the form given (as SetUseWide would) while it lives.
+// The form the scans run in: the widest this processor has, unless told
+// otherwise (tests compare the forms).
+Form UsedForm();
+// Whether this processor can run the form.
+bool Available(Form form);
+
+// Runs the form given while it lives (where it is available; the narrow
+// form otherwise).
 class UsingForm {
  public:
-  explicit UsingForm(bool wide) : before_(SetUseWide(wide)) {}
-  ~UsingForm() { SetUseWide(before_); }
+  explicit UsingForm(Form form);
+  ~UsingForm();
   UsingForm(const UsingForm&) = delete;
   UsingForm& operator=(const UsingForm&) = delete;
 
  private:
-  bool before_;
+  Form before_;
+};
+
+struct Block {
+  static uint32_t Letter(const char* p, char lower) { return byte_marks::Letter(p, lower); }
+  static uint32_t AnyLetter(const char* p, const std::array<char, 3>& lower) { return byte_marks::AnyLetter(p, lower); }
+  static uint32_t Pair(const char* p, char first, char second) { return byte_marks::Pair(p, first, second); }
+  static uint32_t AnyPair(const char* p, const std::array<char, 3>& firsts, const std::array<char, 3>& seconds) {
+    return byte_marks::AnyPair(p, firsts, seconds);
+  }
 };
 
 struct Narrow {
@@ -50,12 +60,19 @@ struct Narrow {
   static uint64_t AnyLetter(const char* p, const std::array<char, 3>& lower) {
     return Marks64(p, [&lower](const char* q) { return byte_marks::AnyLetter(q, lower); });
   }
+  static uint64_t Pair(const char* p, char first, char second) {
+    return Marks64(p, [first, second](const char* q) { return byte_marks::Pair(q, first, second); });
+  }
+  static uint64_t AnyPair(const char* p, const std::array<char, 3>& firsts, const std::array<char, 3>& seconds) {
+    return Marks64(p, [&firsts, &seconds](const char* q) { return byte_marks::AnyPair(q, firsts, seconds); });
+  }
   static LineMarks Lines(const char* p) { return LineMarks64(p); }
 };
 
 #if defined(VERSCAN_WIDE_MARKS)
 
-// The target of every function that uses Wide: [[VERSCAN_WIDE_TARGET]].
+// The target of the functions that use Wide, as an attribute. BMI and
+// LZCNT come with every processor that has AVX2.
 #define VERSCAN_WIDE_TARGET gnu::target("avx2,bmi,lzcnt")
 
 struct Wide {
@@ -67,10 +84,18 @@ struct Wide {
     return Join(_mm256_cmpeq_epi8(Folded(p), letter), _mm256_cmpeq_epi8(Folded(p + 32), letter));
   }
   [[VERSCAN_WIDE_TARGET]] static uint64_t AnyLetter(const char* p, const std::array<char, 3>& lower) {
-    const __m256i a = _mm256_set1_epi8(lower[0]);
-    const __m256i b = _mm256_set1_epi8(lower[1]);
-    const __m256i c = _mm256_set1_epi8(lower[2]);
-    return Join(AnyOf(Folded(p), a, b, c), AnyOf(Folded(p + 32), a, b, c));
+    return Join(AnyOf(Folded(p), lower), AnyOf(Folded(p + 32), lower));
+  }
+  [[VERSCAN_WIDE_TARGET]] static uint64_t Pair(const char* p, char first, char second) {
+    const __m256i a = _mm256_set1_epi8(first);
+    const __m256i b = _mm256_set1_epi8(second);
+    return Join(_mm256_and_si256(_mm256_cmpeq_epi8(Folded(p), a), _mm256_cmpeq_epi8(Folded(p + 1), b)),
+                _mm256_and_si256(_mm256_cmpeq_epi8(Folded(p + 32), a), _mm256_cmpeq_epi8(Folded(p + 33), b)));
+  }
+  [[VERSCAN_WIDE_TARGET]] static uint64_t AnyPair(const char* p, const std::array<char, 3>& firsts,
+                                                  const std::array<char, 3>& seconds) {
+    return Join(_mm256_and_si256(AnyOf(Folded(p), firsts), AnyOf(Folded(p + 1), seconds)),
+                _mm256_and_si256(AnyOf(Folded(p + 32), firsts), AnyOf(Folded(p + 33), seconds)));
   }
   [[VERSCAN_WIDE_TARGET]] static LineMarks Lines(const char* p) {
     const __m256i low = Load(p);
@@ -102,9 +127,10 @@ struct Wide {
   [[VERSCAN_WIDE_TARGET]] static __m256i EitherOf(__m256i bytes, char a, char b) {
     return _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(a)), _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(b)));
   }
-  [[VERSCAN_WIDE_TARGET]] static __m256i AnyOf(__m256i bytes, __m256i a, __m256i b, __m256i c) {
-    return _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(bytes, a), _mm256_cmpeq_epi8(bytes, b)),
-                           _mm256_cmpeq_epi8(bytes, c));
+  [[VERSCAN_WIDE_TARGET]] static __m256i AnyOf(__m256i bytes, const std::array<char, 3>& lower) {
+    return _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(lower[0])),
+                                           _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(lower[1]))),
+                           _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(lower[2])));
   }
 };
 

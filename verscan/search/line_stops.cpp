@@ -110,7 +110,7 @@ LineStops::Stop LineStops::Next(std::size_t from) {
 
 LineStops::Stop LineStops::Find(std::size_t from) const {
 #if defined(VERSCAN_WIDE_MARKS)
-  if (byte_marks::UseWide()) return FindStopWide(book_, from, window_);
+  if (byte_marks::UsedForm() == byte_marks::Form::kWide) return FindStopWide(book_, from, window_);
 #endif
   return FindStop<byte_marks::Narrow>(book_, from, window_);
 }

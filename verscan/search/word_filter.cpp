@@ -72,24 +72,12 @@ class LetterPairs {
     }
   }
 
-  // The places from p on where a pair stands, 64 bytes of them; p[64] is read.
-  template <typename Marks>
-  [[gnu::always_inline]] uint64_t Marks64(const char* p) const {
-    if (oneWord_) {
-      const uint64_t marks = Marks::Letter(p, firsts_[0]);
-      return byFirstAlone_ ? marks : marks & Marks::Letter(p + 1, seconds_[0]);
-    }
-    const uint64_t marks = Marks::AnyLetter(p, firsts_);
-    return byFirstAlone_ ? marks : marks & Marks::AnyLetter(p + 1, seconds_);
-  }
-  // The same for a block.
-  uint32_t BlockMarks(const char* p) const {
-    if (oneWord_) {
-      const uint32_t marks = byte_marks::Letter(p, firsts_[0]);
-      return byFirstAlone_ ? marks : marks & byte_marks::Letter(p + 1, seconds_[0]);
-    }
-    const uint32_t marks = byte_marks::AnyLetter(p, firsts_);
-    return byFirstAlone_ ? marks : marks & byte_marks::AnyLetter(p + 1, seconds_);
+  // The places from p on where a pair stands, a look of the form: p[look]
+  // is read too.
+  template <typename Form>
+  [[gnu::always_inline]] auto Marks(const char* p) const {
+    if (oneWord_) return byFirstAlone_ ? Form::Letter(p, firsts_[0]) : Form::Pair(p, firsts_[0], seconds_[0]);
+    return byFirstAlone_ ? Form::AnyLetter(p, firsts_) : Form::AnyPair(p, firsts_, seconds_);
   }
 
  private:
@@ -99,34 +87,41 @@ class LetterPairs {
   bool byFirstAlone_ = false;
 };
 
-// The first place in [at, limit) where a word of the group occurs, 64
-// bytes a look while the look (and the byte before and after it) lies in
-// the book; at is left where the looks stopped. limit when there is none.
-template <typename Marks>
-[[gnu::always_inline]] inline std::size_t FindPlace64(const Candidates& candidates, const LetterPairs& pairs,
-                                                     std::size_t& at, std::size_t limit) {
+// Where the looks of 64 bytes stopped, and the first place they found in
+// [at, limit) where a word of the group occurs (limit when none).
+struct Looked {
+  std::size_t at;
+  std::size_t place;
+};
+
+// 64 bytes a look while the look (and the byte before and after it) lies
+// in the book.
+template <typename Form>
+[[gnu::always_inline]] inline Looked FindPlace64(const Candidates& candidates, const LetterPairs& given,
+                                                std::size_t at, std::size_t limit) {
+  const LetterPairs pairs = given;  // in registers for the loop
   const char* const data = candidates.book.data();
   const std::size_t size = candidates.book.size();
   for (; at < limit && at + 64 + 1 <= size; at += 64) {
-    uint64_t marks = pairs.Marks64<Marks>(data + at);
+    uint64_t marks = pairs.Marks<Form>(data + at);
     if (marks == 0) continue;
-    marks &= ~Marks::Letters(data + at - 1);
-    if (std::size_t place = candidates.FirstIn(at, marks, limit); place < limit) return place;
+    marks &= ~Form::Letters(data + at - 1);
+    if (std::size_t place = candidates.FirstIn(at, marks, limit); place < limit) return {at, place};
   }
-  return limit;
+  return {at, limit};
 }
 
 #if defined(VERSCAN_WIDE_MARKS)
-[[VERSCAN_WIDE_TARGET]] std::size_t FindPlace64Wide(const Candidates& candidates, const LetterPairs& pairs,
-                                                   std::size_t& at, std::size_t limit) {
+[[VERSCAN_WIDE_TARGET]] Looked FindPlace64Wide(const Candidates& candidates, const LetterPairs& pairs, std::size_t at,
+                                               std::size_t limit) {
   return FindPlace64<byte_marks::Wide>(candidates, pairs, at, limit);
 }
 #endif
 
-std::size_t FindPlace64InTheFormThatRuns(const Candidates& candidates, const LetterPairs& pairs, std::size_t& at,
-                                         std::size_t limit) {
+Looked FindPlace64InTheUsedForm(const Candidates& candidates, const LetterPairs& pairs, std::size_t at,
+                                std::size_t limit) {
 #if defined(VERSCAN_WIDE_MARKS)
-  if (byte_marks::UseWide()) return FindPlace64Wide(candidates, pairs, at, limit);
+  if (byte_marks::UsedForm() == byte_marks::Form::kWide) return FindPlace64Wide(candidates, pairs, at, limit);
 #endif
   return FindPlace64<byte_marks::Narrow>(candidates, pairs, at, limit);
 }
@@ -202,11 +197,13 @@ std::size_t WordFilter::FindPlace(const Group& group, std::size_t from, std::siz
     at = 1;
   }
   const LetterPairs pairs(group.words);
-  if (std::size_t place = FindPlace64InTheFormThatRuns(candidates, pairs, at, limit); place < limit) return place;
+  const Looked looked = FindPlace64InTheUsedForm(candidates, pairs, at, limit);
+  if (looked.place < limit) return looked.place;
+  at = looked.at;
   // The last bytes, a block and then a byte at a time.
   const char* const data = book_.data();
   for (; at < limit && at + byte_marks::kBlock + 1 <= size; at += byte_marks::kBlock) {
-    uint32_t marks = pairs.BlockMarks(data + at);
+    uint32_t marks = pairs.Marks<byte_marks::Block>(data + at);
     if (marks == 0) continue;
     marks &= ~byte_marks::Letters(data + at - 1);
     if (std::size_t place = candidates.FirstIn(at, marks, limit); place < limit) return place;

@@ -94,6 +94,7 @@ void ExpectFilterKeepsEveryMatch(const Words& words, SearchMode mode, const std:
 }
 
 const std::array<SearchMode, 2> kModes = {SearchMode::And, SearchMode::Or};
+const std::array<byte_marks::Form, 2> kForms = {byte_marks::Form::kNarrow, byte_marks::Form::kWide};
 
 // A word the check finds across two lines, because the first fills all 80
 // columns, is not in the bytes as read; its verse must be checked anyway.
@@ -177,15 +178,15 @@ const std::vector<Words> kRandomSearches = {
 
 // The filter must never drop a verse that matches, and passing over
 // verses must show the same headings and leave the same reference, in
-// either form of the scans.
+// every form of the scans.
 TEST(WordFilter, KeepsEveryMatchOfRandomBooks) {
   pc::testing::CurrentScratchDirectory directory;
   std::mt19937 random(22);
   for (int round = 0; round < 400; ++round) {
     const std::string book = RandomBook(random, round % 4 == 3);
-    for (bool wide : {false, true}) {
-      if (wide && !byte_marks::WideAvailable()) continue;
-      const byte_marks::UsingForm form(wide);
+    for (byte_marks::Form form : kForms) {
+      if (!byte_marks::Available(form)) continue;
+      const byte_marks::UsingForm chosen(form);
       for (const Words& words : kRandomSearches) {
         for (SearchMode mode : kModes) ExpectFilterKeepsEveryMatch(words, mode, book);
       }
@@ -215,7 +216,7 @@ std::vector<std::size_t> StopsAndPlaces(const std::string& book, const Words& wo
 }
 
 TEST(WordFilter, WideAndNarrowScansAgree) {
-  if (!byte_marks::WideAvailable()) GTEST_SKIP() << "this processor has no AVX2";
+  if (!byte_marks::Available(byte_marks::Form::kWide)) GTEST_SKIP() << "this processor has no AVX2";
   std::mt19937 random(23);
   for (int round = 0; round < 200; ++round) {
     const std::string book = RandomBook(random, round % 4 == 3);
@@ -224,10 +225,10 @@ TEST(WordFilter, WideAndNarrowScansAgree) {
         for (std::size_t window : {std::size_t{128}, std::size_t{300}, BookText::kBudget}) {
           std::vector<std::size_t> narrow;
           {
-            const byte_marks::UsingForm form(false);
+            const byte_marks::UsingForm chosen(byte_marks::Form::kNarrow);
             narrow = StopsAndPlaces(book, words, mode, window);
           }
-          const byte_marks::UsingForm form(true);
+          const byte_marks::UsingForm chosen(byte_marks::Form::kWide);
           ASSERT_EQ(StopsAndPlaces(book, words, mode, window), narrow)
               << "words " << words[0].str() << '/' << words[1].str() << " window " << window << " book \"" << book
               << '"';

@@ -13,6 +13,7 @@
 #include "pc/testing/script_run.h"
 #include "verscan/books/book_list.h"
 #include "verscan/search/book_reader.h"
+#include "verscan/search/byte_marks_wide.h"
 #include "verscan/search/search_run.h"
 #include "verscan/search/verse_check.h"
 
@@ -73,16 +74,26 @@ bool SkippedWithoutBooks(benchmark::State& state) {
   return true;
 }
 
+// The form of the scans the benchmark's argument names (0 narrow, 1 AVX2);
+// false when the processor does not have it.
+bool FormAvailable(benchmark::State& state) {
+  if (byte_marks::Available(static_cast<byte_marks::Form>(state.range(0)))) return true;
+  state.SkipWithError("this processor does not have the form");
+  return false;
+}
+
 void BM_ReadAndCheckOldTestament(benchmark::State& state) {
-  if (SkippedWithoutBooks(state)) return;
+  if (SkippedWithoutBooks(state) || !FormAvailable(state)) return;
+  const byte_marks::UsingForm chosen(static_cast<byte_marks::Form>(state.range(0)));
   ReadAndCheck(state, [](BookReader& reader, int n) { reader.Open(PackageBook(n)); });
 }
-BENCHMARK(BM_ReadAndCheckOldTestament)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndCheckOldTestament)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // The same with the books already in memory: the reading and the check
 // alone, without opening the files.
 void BM_ReadAndCheckOldTestamentInMemory(benchmark::State& state) {
-  if (SkippedWithoutBooks(state)) return;
+  if (SkippedWithoutBooks(state) || !FormAvailable(state)) return;
+  const byte_marks::UsingForm chosen(static_cast<byte_marks::Form>(state.range(0)));
   std::vector<std::string> books;
   for (int n = 1; n <= BookTable::kLastOldTestamentBook; ++n) {
     std::ifstream in(PackageBook(n), std::ios::binary);
@@ -90,7 +101,7 @@ void BM_ReadAndCheckOldTestamentInMemory(benchmark::State& state) {
   }
   ReadAndCheck(state, [&](BookReader& reader, int n) { reader.OpenBytes(books[static_cast<std::size_t>(n - 1)]); });
 }
-BENCHMARK(BM_ReadAndCheckOldTestamentInMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndCheckOldTestamentInMemory)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // RunSearch reads the books by their plain names, so it runs in the package
 // directory; the result file goes there too and is removed after each run.
