@@ -131,7 +131,19 @@ File File::openHost(const std::string& path, Access access) {
   return File(fd, kOk);
 }
 
-File File::open(std::string_view dosName, Access access) { return openHost(hostPath(dosName), access); }
+// A name in the current directory that is on the disk as it stands opens
+// at once: the name mapping would take that entry first, and a search
+// opens dozens of books one after the other. Anything else (and a plain
+// name that does not open so) goes through the mapping.
+File File::open(std::string_view dosName, Access access) {
+  const bool plain = !dosName.empty() && dosName != "." && dosName != ".." &&
+                     dosName.find_first_of("\\/:") == std::string_view::npos;
+  if (plain) {
+    File file = openHost(detail::hostName(dosName), access);
+    if (file) return file;
+  }
+  return openHost(hostPath(dosName), access);
+}
 
 File File::create(std::string_view dosName, Create how, bool privateFile) {
   int flags = O_RDWR | O_CREAT | (how == Create::kExclusive ? O_EXCL : O_TRUNC);
