@@ -42,28 +42,28 @@ std::size_t VersePass::Target(std::size_t from, std::size_t firstLineEnd) {
 
 std::optional<std::string_view> VersePass::LastVerseStart(std::size_t from, std::size_t to) const {
   for (std::size_t line = to; line > from;) {
-    line = PreviousLineStart(line, from);
-    std::string_view text = LineAt(line);
+    std::string_view text = LineBefore(line, from);
     if (ClassifyLine(text) == LineKind::VerseStart) return text;
+    line = OffsetOf(text);
   }
   return std::nullopt;
 }
 
 std::size_t VersePass::LastBoundary(std::size_t from, std::size_t line, bool inclusive) const {
-  if (inclusive && line > from && BeginsVerse(line)) return line;
+  if (inclusive && line > from && BeginsVerse(LineAt(line))) return line;
   while (line > from) {
-    line = PreviousLineStart(line, from);
-    if (line > from && BeginsVerse(line)) return line;
+    std::string_view text = LineBefore(line, from);
+    line = OffsetOf(text);
+    if (line > from && BeginsVerse(text)) return line;
   }
   return from;
 }
 
 // A line cut off by the end of what is read so far may go on differently
 // (a blank may be followed by text): it is not trusted.
-bool VersePass::BeginsVerse(std::size_t line) const {
-  std::string_view text = LineAt(line);
-  if (!complete_ && line + text.size() == book_.size()) return false;
-  return ClassifyLine(text) != LineKind::Continuation;
+bool VersePass::BeginsVerse(std::string_view line) const {
+  if (!complete_ && OffsetOf(line) + line.size() == book_.size()) return false;
+  return ClassifyLine(line) != LineKind::Continuation;
 }
 
 // Lines are looked through a block at a time: most are 40 to 80 bytes.
@@ -78,11 +78,16 @@ std::size_t VersePass::LineStartOf(std::size_t at, std::size_t floor) const {
   return at;
 }
 
-// line > floor; a CR LF before it is one line end.
-std::size_t VersePass::PreviousLineStart(std::size_t line, std::size_t floor) const {
-  std::size_t end = line - 1;
-  if (book_[end] == '\n' && end > floor && book_[end - 1] == '\r') --end;
-  return LineStartOf(end, floor);
+// line > floor; a CR LF before it is one line end. At the end of the book
+// the last line may have none.
+std::string_view VersePass::LineBefore(std::size_t line, std::size_t floor) const {
+  std::size_t end = line;
+  if (IsLineEnd(book_[end - 1])) {
+    --end;
+    if (book_[end] == '\n' && end > floor && book_[end - 1] == '\r') --end;
+  }
+  const std::size_t start = LineStartOf(end, floor);
+  return book_.substr(start, end - start);
 }
 
 std::string_view VersePass::LineAt(std::size_t line) const {

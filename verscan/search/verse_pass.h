@@ -33,10 +33,13 @@ class VersePass {
   // The last line start at or before (inclusive) or before line that
   // begins a verse, if it lies after from; from otherwise.
   std::size_t LastBoundary(std::size_t from, std::size_t line, bool inclusive) const;
-  bool BeginsVerse(std::size_t line) const;
+  bool BeginsVerse(std::string_view line) const;
   std::size_t LineStartOf(std::size_t at, std::size_t floor) const;
-  std::size_t PreviousLineStart(std::size_t line, std::size_t floor) const;
+  // The line that ends just before line (a line start or the end of the
+  // book), not before floor.
+  std::string_view LineBefore(std::size_t line, std::size_t floor) const;
   std::string_view LineAt(std::size_t line) const;
+  std::size_t OffsetOf(std::string_view line) const { return static_cast<std::size_t>(line.data() - book_.data()); }
 
   WordFilter& filter_;
   LineStops stops_;
