@@ -33,9 +33,11 @@ using ReadStep = TextStep;
 
 class BookReader {
  public:
-  // A book file is read into memory a window at a time; every real book
-  // fits in one.
-  static constexpr std::size_t kWindow = 4 * 1024 * 1024;
+  // A book file is read into memory a window at a time, the same window for
+  // every book. Memory the program has not touched yet costs a page fault a
+  // page: a window that held the largest book whole cost more in faults
+  // than the reads of a smaller one.
+  static constexpr std::size_t kWindow = 64 * 1024;
 
   // reference lives on from book to book and from search to search. With a
   // filter, the verses it rules out are not handed on, and whole stretches

@@ -176,7 +176,7 @@ TEST(BookReader, FileCutShortWhileReadIsReadAsFarAsItIsThere) {
     book += ".....CHAPTER " + std::to_string(chapter) + "\r\n";
     for (int verse = 1; verse <= 40; ++verse) book += "    " + std::to_string(verse) + " the words of a verse\r\n";
   }
-  for (std::size_t window : {std::size_t{4096}, BookReader::kWindow}) {
+  for (std::size_t window : {std::size_t{4096}, std::size_t{1024 * 1024}}) {
     pc::testing::writeFile("01-GENS.TXT", book);
     ReferenceLine reference;
     BookReader reader(reference, nullptr, BookText::kBudget, window);
@@ -184,7 +184,7 @@ TEST(BookReader, FileCutShortWhileReadIsReadAsFarAsItIsThere) {
     ASSERT_TRUE(reader.Open("01-GENS.TXT"));
     reader.ReadToEnd(recorder);
     // A window read before the cut is read whole; nothing after it.
-    if (window == BookReader::kWindow) {
+    if (window > book.size()) {
       EXPECT_EQ(recorder.chapters, 50);
     } else {
       EXPECT_GE(recorder.chapters, 3);
