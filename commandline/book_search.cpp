@@ -46,7 +46,7 @@ class Walk : public verscan::BookEvents {
 
 std::vector<int> SearchBooks(const std::vector<int>& books, const std::string& bookDirectory,
                              const std::array<verscan::SearchWord, 3>& words, verscan::SearchMode mode,
-                             Matches& matches, const WordIndex* index) {
+                             Matches& matches, const WordIndex* index, const std::vector<OpenFile>* files) {
   Walk walk(words, mode, matches);
   const std::optional<std::vector<std::string>> letters = WordIndex::LookupWords(words);
   std::optional<std::vector<std::uint32_t>> selected;
@@ -57,16 +57,21 @@ std::vector<int> SearchBooks(const std::vector<int>& books, const std::string& b
   std::string part;
   for (int book : books) {
     const std::string& path = paths[book - 1];
-    if (!selected) {
-      if (!walk.Read(book, path)) unread.push_back(book);
-      continue;
+    OpenFile opened;
+    int fd = -1;
+    std::optional<BookStamp> stamp;
+    if (selected && files != nullptr) {
+      fd = (*files)[book - 1].fd;
+      if (fd >= 0) stamp = index->IndexedStamp(book);  // checked when it was opened
+    } else if (selected) {
+      stamp = OpenBook(path, opened);
+      fd = opened.fd;
     }
-    // Read from one open file, so the stamp and the bytes are the same file's.
-    OpenFile file;
-    const std::optional<BookStamp> stamp = OpenBook(path, file);
-    if (stamp && stamp == index->IndexedStamp(book) && index->ReadPart(book, file.fd, *selected, part, whole)) {
+    if (!stamp) {
+      if (!walk.Read(book, path)) unread.push_back(book);
+    } else if (stamp == index->IndexedStamp(book) && index->ReadPart(book, fd, *selected, part, whole)) {
       walk.ReadPart(book, part);
-    } else if (stamp && ReadAt(file.fd, 0, stamp->size, whole.Room(stamp->size))) {
+    } else if (ReadAt(fd, 0, stamp->size, whole.Room(stamp->size))) {
       walk.ReadPart(book, whole.view());
     } else {
       unread.push_back(book);

@@ -22,10 +22,13 @@ class Matches {
 
 // words: upper case, blank-padded, word 1 given. Returns the books whose
 // files could not be read; the others are searched all the same. With an
-// index, a book it fits is read only where the words may be.
+// index, a book it fits is read only where the words may be; files, when
+// given, are the books' files opened and checked against it (book n at
+// n - 1), else each is opened and checked here.
 std::vector<int> SearchBooks(const std::vector<int>& books, const std::string& bookDirectory,
                              const std::array<verscan::SearchWord, 3>& words, verscan::SearchMode mode,
-                             Matches& matches, const WordIndex* index = nullptr);
+                             Matches& matches, const WordIndex* index = nullptr,
+                             const std::vector<OpenFile>* files = nullptr);
 
 // Each book's file, book n at n - 1.
 std::vector<std::string> BookPaths(const std::string& bookDirectory);

@@ -169,14 +169,15 @@ int SearchCommand(const std::vector<std::string>& arguments, const FindText& fin
   VerseOutput output(out, options->common.wrapWidth);
   Found found(options->count || options->file ? nullptr : &output, options->file ? &file : nullptr, language);
   const verscan::SearchMode mode = options->anyWord ? verscan::SearchMode::Or : verscan::SearchMode::And;
-  std::optional<WordIndex> index;
+  std::optional<IndexedBooks> indexed;
   if (!text->workDirectory.empty() && WordIndex::LookupWords(words)) {
     std::string ignored;  // without the index the search still scans
-    index = LoadWordIndex(BookPaths(bookDirectory), text->workDirectory + "/" + kWordIndexName,
-                          [&] { return text->workDirectoryReady(&ignored); });
+    indexed = LoadWordIndex(BookPaths(bookDirectory), books, text->workDirectory + "/" + kWordIndexName,
+                            [&] { return text->workDirectoryReady(&ignored); });
   }
   int status = kFound;
-  for (int book : SearchBooks(books, bookDirectory, words, mode, found, index ? &*index : nullptr)) {
+  for (int book : SearchBooks(books, bookDirectory, words, mode, found, indexed ? &indexed->index : nullptr,
+                              indexed ? &indexed->files : nullptr)) {
     Complain(err, "cannot read " + bookDirectory + "/" + std::string(formats::BookFiles()[book - 1].fileName));
     status = kTrouble;
   }

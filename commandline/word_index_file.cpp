@@ -36,15 +36,6 @@ bool WriteInPlace(const std::string& path, const std::string& bytes) {
   return true;
 }
 
-bool StampsMatch(const WordIndex& index, const std::vector<std::string>& bookPaths) {
-  for (std::size_t b = 0; b < bookPaths.size(); ++b) {
-    struct stat status;
-    const BookStamp now = ::stat(bookPaths[b].c_str(), &status) == 0 ? StampOf(status) : BookStamp{};
-    if (index.IndexedStamp(static_cast<int>(b) + 1) != now) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::optional<BookStamp> OpenBook(const std::string& path, OpenFile& file) {
@@ -61,8 +52,33 @@ std::optional<BookStamp> ReadBook(const std::string& path, FileBytes& bytes) {
   return stamp;
 }
 
-std::optional<WordIndex> LoadWordIndex(const std::vector<std::string>& bookPaths, const std::string& indexPath,
-                                       const std::function<bool()>& prepareDirectory) {
+namespace {
+
+// Opens the listed books' files into files (book n at n - 1) and tells
+// whether each is as it was when the index was made.
+bool OpenAsIndexed(const WordIndex& index, const std::vector<std::string>& bookPaths, const std::vector<int>& books,
+                   std::vector<OpenFile>& files) {
+  for (int book : books) {
+    OpenFile& file = files[book - 1];
+    if (file.fd >= 0) continue;  // listed before
+    std::optional<BookStamp> now = OpenBook(bookPaths[book - 1], file);
+    if (!now) {
+      // Not to be read: the search says so, unless the index is stale.
+      file = OpenFile();
+      struct stat status;
+      now = ::stat(bookPaths[book - 1].c_str(), &status) == 0 ? StampOf(status) : BookStamp{};
+    }
+    if (index.IndexedStamp(book) != now) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<IndexedBooks> LoadWordIndex(const std::vector<std::string>& bookPaths, const std::vector<int>& books,
+                                          const std::string& indexPath,
+                                          const std::function<bool()>& prepareDirectory) {
+  std::vector<OpenFile> files(bookPaths.size());
   struct stat status;
   const int fd = ::open(indexPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd >= 0) {
@@ -72,20 +88,27 @@ std::optional<WordIndex> LoadWordIndex(const std::vector<std::string>& bookPaths
     } else {
       ::close(fd);
     }
-    if (index && StampsMatch(*index, bookPaths)) return index;
+    if (index && OpenAsIndexed(*index, bookPaths, books, files)) return IndexedBooks{std::move(*index), std::move(files)};
   }
   if (!prepareDirectory()) return std::nullopt;
-  std::vector<std::string> books;
+  std::vector<bool> listed(bookPaths.size());
+  for (int book : books) listed[book - 1] = true;
+  std::vector<std::string> texts;
   std::vector<BookStamp> stamps;
-  FileBytes book;
-  for (const std::string& path : bookPaths) {
-    const std::optional<BookStamp> stamp = ReadBook(path, book);
-    books.push_back(stamp ? std::string(book.view()) : std::string());
+  FileBytes bytes;
+  for (std::size_t b = 0; b < bookPaths.size(); ++b) {
+    OpenFile file;
+    std::optional<BookStamp> stamp = OpenBook(bookPaths[b], file);
+    if (stamp && !ReadAt(file.fd, 0, stamp->size, bytes.Room(stamp->size))) stamp.reset();
+    texts.push_back(stamp ? std::string(bytes.view()) : std::string());
     stamps.push_back(stamp.value_or(BookStamp{}));
+    if (stamp && listed[b]) files[b] = std::move(file);
   }
-  const std::string bytes = BuildWordIndex(books, stamps);
-  WriteInPlace(indexPath, bytes);  // when it cannot be kept, it still serves this search
-  return WordIndex::Parse(std::string_view(bytes), bookPaths.size());
+  const std::string index = BuildWordIndex(texts, stamps);
+  WriteInPlace(indexPath, index);  // when it cannot be kept, it still serves this search
+  std::optional<WordIndex> parsed = WordIndex::Parse(std::string_view(index), bookPaths.size());
+  if (!parsed) return std::nullopt;
+  return IndexedBooks{std::move(*parsed), std::move(files)};
 }
 
 }  // namespace commandline

@@ -23,10 +23,20 @@ std::optional<BookStamp> OpenBook(const std::string& path, OpenFile& file);
 // nothing when it cannot be read.
 std::optional<BookStamp> ReadBook(const std::string& path, FileBytes& bytes);
 
-// The book files' paths, book n at n - 1. prepareDirectory readies the
-// index's directory before a new index is made there. Nothing when the
-// index can be neither read nor made (the search then scans).
-std::optional<WordIndex> LoadWordIndex(const std::vector<std::string>& bookPaths, const std::string& indexPath,
-                                       const std::function<bool()>& prepareDirectory);
+// An index and the files of the books a search reads, open and checked
+// against it: book n at n - 1, no file for a book not asked for or that
+// cannot be read.
+struct IndexedBooks {
+  WordIndex index;
+  std::vector<OpenFile> files;
+};
+
+// The book files' paths, book n at n - 1, and the books to be read (each
+// checked against the index). prepareDirectory readies the index's
+// directory before a new index is made there. Nothing when the index can
+// be neither read nor made (the search then scans).
+std::optional<IndexedBooks> LoadWordIndex(const std::vector<std::string>& bookPaths, const std::vector<int>& books,
+                                          const std::string& indexPath,
+                                          const std::function<bool()>& prepareDirectory);
 
 }  // namespace commandline

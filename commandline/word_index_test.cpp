@@ -48,6 +48,14 @@ std::string Found(const std::vector<int>& books, const std::string& dir, const s
   return record.text;
 }
 
+// Through an index loaded with the book files it opened.
+std::string Found(const std::vector<int>& books, const std::string& dir, const std::vector<std::string>& words,
+                  verscan::SearchMode mode, const IndexedBooks& indexed) {
+  Record record;
+  SearchBooks(books, dir, Fields(words), mode, record, &indexed.index, &indexed.files);
+  return record.text;
+}
+
 // Small made-up book files: mostly plain records, with now and then what
 // the index must leave to the scan (a tab, a long line, a Ctrl-Z, a PC
 // letter, text outside a verse, a book without its heading). Now and then
@@ -135,20 +143,18 @@ class WordIndexFile : public ::testing::Test {
   void SetUp() override {
     std::mt19937 random(7);
     for (int b = 1; b <= formats::kBookCount; ++b)
-      books_.write(std::string(formats::BookFiles()[b - 1].fileName), MadeUpBook(random, b, b == 1 ? 100 : 0));
+      books_.write(std::string(formats::BookFiles()[b - 1].fileName), MadeUpBook(random, b, b == 1 ? 100 : 1 + b % 3));
     for (int b = 1; b <= formats::kBookCount; ++b) all_.push_back(b);
   }
   std::string IndexPath() const { return work_.file(kWordIndexName); }
-  std::optional<WordIndex> Load() {
-    return LoadWordIndex(BookPaths(books_.path()), IndexPath(), [] { return true; });
-  }
+  std::optional<IndexedBooks> Load() { return LoadWordIndex(BookPaths(books_.path()), all_, IndexPath(), [] { return true; }); }
   // The answers through the index loaded now equal the scan's.
   void ExpectScanAnswers(const std::string& why) {
-    std::optional<WordIndex> index = Load();
+    std::optional<IndexedBooks> index = Load();
     ASSERT_TRUE(index) << why;
     for (const auto& words : std::vector<std::vector<std::string>>{{"king", "lord"}, {"the"}, {"kingdom", "go"}, {"selah"}})
       for (verscan::SearchMode mode : {verscan::SearchMode::And, verscan::SearchMode::Or})
-        EXPECT_EQ(Found(all_, books_.path(), words, mode, &*index), Found(all_, books_.path(), words, mode, nullptr))
+        EXPECT_EQ(Found(all_, books_.path(), words, mode, *index), Found(all_, books_.path(), words, mode, nullptr))
             << why << " " << words[0];
   }
 
@@ -170,14 +176,13 @@ TEST_F(WordIndexFile, DamagedIndexIsNeverTrusted) {
     ExpectScanAnswers("byte " + std::to_string(at) + " of " + std::to_string(good.size()));
   }
   // A posting moved by one verse is still well formed: its checksum tells.
+  const std::string scanned = Found(all_, books_.path(), {"king", "the"}, verscan::SearchMode::Or, nullptr);
   for (std::size_t at = good.size() - good.size() / 16 * 4; at < good.size(); at += 4) {  // the lowest byte of each
     std::string bad = good;
     bad[at] = static_cast<char>(bad[at] ^ 0x01);
     std::optional<WordIndex> index = WordIndex::Parse(bad, formats::kBookCount);
     ASSERT_TRUE(index) << "postings are checked where they are used";
-    EXPECT_EQ(Found(all_, books_.path(), {"king", "the"}, verscan::SearchMode::Or, &*index),
-              Found(all_, books_.path(), {"king", "the"}, verscan::SearchMode::Or, nullptr))
-        << "byte " << at;
+    EXPECT_EQ(Found(all_, books_.path(), {"king", "the"}, verscan::SearchMode::Or, &*index), scanned) << "byte " << at;
   }
   for (std::size_t size : {std::size_t{0}, std::size_t{7}, good.size() / 2, good.size() - 1})
     EXPECT_FALSE(WordIndex::Parse(good.substr(0, size), formats::kBookCount)) << "cut to " << size;
@@ -224,10 +229,10 @@ TEST_F(WordIndexFile, VersesNotWhereTheIndexSaysAreReadWhole) {
   books_.write("01-GENS.TXT", text);
   const timespec same[2] = {{0, UTIME_OMIT}, before.st_mtim};
   ASSERT_EQ(::utimensat(AT_FDCWD, genesis.c_str(), same, 0), 0);
-  std::optional<WordIndex> index = Load();
+  std::optional<IndexedBooks> index = Load();
   ASSERT_TRUE(index);
   for (const auto& words : std::vector<std::vector<std::string>>{{"selah"}, {"selah", "lo"}, {"king"}, {"the"}})
-    EXPECT_EQ(Found({1}, books_.path(), words, verscan::SearchMode::Or, &*index),
+    EXPECT_EQ(Found({1}, books_.path(), words, verscan::SearchMode::Or, *index),
               Found({1}, books_.path(), words, verscan::SearchMode::Or, nullptr))
         << words[0];
 }
@@ -248,16 +253,16 @@ TEST(WordIndexInstalledText, AnswersAsTheScan) {
   const std::string package = SELAH_PACKAGE_DIR;
   if (!fs::exists(fs::path(package) / "01-GENS.TXT")) GTEST_SKIP() << "no book files";
   pc::testing::ScratchDirectory work;
-  const std::optional<WordIndex> index =
-      LoadWordIndex(BookPaths(package), work.file(kWordIndexName), [] { return true; });
-  ASSERT_TRUE(index);
   std::vector<int> all(formats::kBookCount);
   for (int b = 1; b <= formats::kBookCount; ++b) all[b - 1] = b;
+  const std::optional<IndexedBooks> index =
+      LoadWordIndex(BookPaths(package), all, work.file(kWordIndexName), [] { return true; });
+  ASSERT_TRUE(index);
   const std::vector<std::string> sample = {"king",  "lord", "selah", "begat", "jesus", "wept",  "the",
                                            "charity", "lo",  "o",     "a",     "amen",  "zion",  "eye",
                                            "hallelujah", "israel", "thee", "yea", "nay", "notaword"};
   for (const std::string& word : sample)
-    EXPECT_EQ(Found(all, package, {word}, verscan::SearchMode::And, &*index),
+    EXPECT_EQ(Found(all, package, {word}, verscan::SearchMode::And, *index),
               Found(all, package, {word}, verscan::SearchMode::And, nullptr))
         << word;
   std::mt19937 random(23);
@@ -265,7 +270,7 @@ TEST(WordIndexInstalledText, AnswersAsTheScan) {
     std::vector<std::string> words(2 + random() % 2);
     for (std::string& word : words) word = sample[random() % sample.size()];
     const auto mode = random() % 2 ? verscan::SearchMode::And : verscan::SearchMode::Or;
-    EXPECT_EQ(Found(all, package, words, mode, &*index), Found(all, package, words, mode, nullptr))
+    EXPECT_EQ(Found(all, package, words, mode, *index), Found(all, package, words, mode, nullptr))
         << words[0] << " " << words[1];
   }
 }
