@@ -19,7 +19,7 @@ class Walk : public verscan::BookEvents {
     return true;
   }
 
-  // bytes: the part of the book to read, which must hold every heading.
+  // bytes: the part of the book to read, with the headings each verse in it is under.
   void ReadPart(int book, std::string_view bytes) {
     reader_.OpenBytes(bytes);
     book_ = book;

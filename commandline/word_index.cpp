@@ -14,21 +14,30 @@ namespace {
 
 // Layout (host byte order: the file is this machine's cache):
 //   magic, order mark, book count, checksum of what is read at start,
-//   segment, word, kept byte, posting and word block counts;
+//   segment, word, kept byte, posting, word block and tail byte counts;
 // read at start:
-//   per book: size, mtime, first segment, segments, where its kept lines are,
-//   their size, checksum of its segments; per block of words: its first
-//   word, checksum of its entries; the kept lines of each book;
+//   per book: size, mtime, first segment, segments, its last verse, where
+//   its kept segments are and their size, where its tail is and its size,
+//   checksum of its segments; per block of words: its first word, checksum
+//   of its entries; the kept segments of each book (its headings and its
+//   last verse); the tail of each book (what is read of it when no verse
+//   but the last may hold the words);
 // read where they are needed:
-//   segments; per word: letters, length, postings offset, count, checksum;
-//   postings (global segment numbers, rising).
-constexpr std::string_view kMagic = "SLWIDX2";  // with its NUL: 8 bytes
+//   segments (where each begins, with its kind); per word: letters, length,
+//   postings offset, count, checksum; postings (global segment numbers,
+//   rising).
+constexpr std::string_view kMagic = "SLWIDX3";  // with its NUL: 8 bytes
 constexpr std::uint32_t kOrderMark = 0x01020304;
-constexpr std::uint32_t kVerseSegment = 0x80000000u;
+// A segment's kind, in the top bits of where it begins.
+constexpr std::uint32_t kVerseSegment = 1u << 31;
+constexpr std::uint32_t kBookHeadingSegment = 1u << 30;
+constexpr std::uint32_t kChapterHeadingSegment = 1u << 29;
+constexpr std::uint32_t kSegmentKinds = kVerseSegment | kBookHeadingSegment | kChapterHeadingSegment;
+constexpr std::uint32_t kNoVerse = ~0u;
 // A search word has at most this many letters; longer text words are never looked up.
 constexpr std::size_t kLongestWord = verscan::SearchWord::kWidth;
-constexpr std::size_t kHeaderSize = 8 + 4 + 4 + 8 + 5 * 4;
-constexpr std::size_t kBookEntry = 8 + 8 + 4 * 4 + 8;
+constexpr std::size_t kHeaderSize = 8 + 4 + 4 + 8 + 6 * 4;
+constexpr std::size_t kBookEntry = 8 + 8 + 7 * 4 + 8;
 constexpr std::size_t kBlockEntry = kLongestWord + 4 + 8;
 constexpr std::size_t kWordEntry = kLongestWord + 4 * 3 + 8;
 constexpr std::size_t kBlockWords = 64;
@@ -84,11 +93,13 @@ std::optional<std::string_view> GetLetters(std::string_view bytes, std::size_t a
   return bytes.substr(at, length);
 }
 
+std::size_t BeginOf(std::uint32_t segment) { return segment & ~kSegmentKinds; }
+
 // A book's lines split where a line is no continuation: each part a verse
-// (begun by a verse start) or kept lines. Nothing when the book is not one
-// the index can narrow.
+// (begun by a verse start), a heading, or other lines (blank ones). Nothing
+// when the book is not one the index can narrow.
 std::optional<std::vector<std::uint32_t>> SegmentsOf(std::string_view book) {
-  if (book.empty() || book.size() >= kVerseSegment || book.back() != '\n') return std::nullopt;
+  if (book.empty() || book.size() >= kChapterHeadingSegment || book.back() != '\n') return std::nullopt;
   std::vector<std::uint32_t> segments;
   std::size_t at = 0;
   while (at < book.size()) {
@@ -99,11 +110,16 @@ std::optional<std::vector<std::uint32_t>> SegmentsOf(std::string_view book) {
     for (char c : line)
       if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return std::nullopt;
     const formats::LineKind kind = formats::ClassifyLine(line);
+    const auto begin = static_cast<std::uint32_t>(at);
     if (at == 0 && kind != formats::LineKind::BookHeading) return std::nullopt;
     if (kind == formats::LineKind::VerseStart) {
-      segments.push_back(static_cast<std::uint32_t>(at) | kVerseSegment);
+      segments.push_back(begin | kVerseSegment);
+    } else if (kind == formats::LineKind::BookHeading) {
+      segments.push_back(begin | kBookHeadingSegment);
+    } else if (kind == formats::LineKind::ChapterHeading) {
+      segments.push_back(begin | kChapterHeadingSegment);
     } else if (kind != formats::LineKind::Continuation) {
-      segments.push_back(static_cast<std::uint32_t>(at));
+      segments.push_back(begin);
     } else if (!(segments.back() & kVerseSegment) && line.find_first_not_of(' ') != std::string_view::npos) {
       // Text outside any verse would be checked with another verse's
       // number in a narrowed read: leave such a book to the scan.
@@ -114,9 +130,62 @@ std::optional<std::vector<std::uint32_t>> SegmentsOf(std::string_view book) {
   return segments;
 }
 
-// What the search always reads of a book: every segment that is no verse,
-// and the last one.
-bool Kept(std::uint32_t segment, bool last) { return !(segment & kVerseSegment) || last; }
+std::uint32_t LastVerseOf(const std::vector<std::uint32_t>& segments) {
+  for (std::size_t s = segments.size(); s-- > 0;)
+    if (segments[s] & kVerseSegment) return static_cast<std::uint32_t>(s);
+  return kNoVerse;
+}
+
+// The segments the index keeps of a book: its headings and its last verse.
+bool Kept(std::uint32_t segment, bool lastVerse) {
+  return lastVerse || (segment & (kBookHeadingSegment | kChapterHeadingSegment));
+}
+
+// What the search reads of a book, in the book's order: the chosen verses
+// and the last verse, each after the book and chapter headings last met
+// before it (when they are not given yet), and at the end the headings met
+// after the last verse. What is left out changes nothing the search tells:
+// each of the reference's parts is the one of the heading or verse start
+// read last, and blank lines only end a verse. chosen(s): whether segment
+// s is a chosen verse. give(s, keptAt): segment s, and where it begins
+// among the kept segments (when it is one); false to stop. Returns the
+// size of the kept segments, or nothing when stopped.
+template <typename Chosen, typename Give>
+std::optional<std::size_t> WalkRead(const std::vector<std::uint32_t>& segments, std::size_t bookSize,
+                                    std::uint32_t lastVerse, Chosen chosen, Give give) {
+  struct Heading {
+    std::uint32_t segment = kNoVerse;  // none
+    std::size_t keptAt = 0;
+  };
+  Heading book;
+  Heading chapter;
+  auto giveHeadings = [&] {
+    const Heading& first = book.segment < chapter.segment ? book : chapter;
+    const Heading& second = book.segment < chapter.segment ? chapter : book;
+    const bool given = (first.segment == kNoVerse || give(first.segment, first.keptAt)) &&
+                       (second.segment == kNoVerse || give(second.segment, second.keptAt));
+    book = chapter = Heading();
+    return given;
+  };
+  std::size_t keptAt = 0;
+  for (std::uint32_t s = 0; s < segments.size(); ++s) {
+    const std::size_t size = (s + 1 < segments.size() ? BeginOf(segments[s + 1]) : bookSize) - BeginOf(segments[s]);
+    if (segments[s] & kBookHeadingSegment) {
+      book = Heading{s, keptAt};
+    } else if (segments[s] & kChapterHeadingSegment) {
+      chapter = Heading{s, keptAt};
+    } else if (s == lastVerse) {
+      if (!giveHeadings() || !give(s, keptAt)) return std::nullopt;
+    } else {
+      if ((segments[s] & kVerseSegment) && chosen(s) && (!giveHeadings() || !give(s, std::string::npos)))
+        return std::nullopt;
+      continue;
+    }
+    keptAt += size;
+  }
+  if (!giveHeadings()) return std::nullopt;
+  return keptAt;
+}
 
 // Whether a verse's bytes are still whole lines, its first a verse start.
 bool WholeVerse(std::string_view verse, bool lineBefore) {
@@ -131,22 +200,33 @@ bool WholeVerse(std::string_view verse, bool lineBefore) {
 std::string BuildWordIndex(const std::vector<std::string>& books, const std::vector<BookStamp>& stamps) {
   std::vector<std::uint32_t> segments;
   struct BookPlace {
-    std::uint32_t firstSegment, segments, keptAt, keptSize;
+    std::uint32_t firstSegment, segments, lastVerse, keptAt, keptSize, tailAt, tailSize;
   };
   std::vector<BookPlace> places;
   std::string kept;
+  std::string tails;
   std::map<std::string, std::vector<std::uint32_t>, std::less<>> postings;
   for (const std::string& book : books) {
     const std::optional<std::vector<std::uint32_t>> parts = SegmentsOf(book);
     const auto first = static_cast<std::uint32_t>(segments.size());
     const auto keptAt = static_cast<std::uint32_t>(kept.size());
+    const auto tailAt = static_cast<std::uint32_t>(tails.size());
+    const std::uint32_t lastVerse = parts ? LastVerseOf(*parts) : kNoVerse;
     if (parts) {
+      auto bytesOf = [&](std::size_t i) {
+        const std::size_t begin = BeginOf((*parts)[i]);
+        return std::string_view(book).substr(begin, (i + 1 < parts->size() ? BeginOf((*parts)[i + 1]) : book.size()) - begin);
+      };
+      WalkRead(*parts, book.size(), lastVerse, [](std::uint32_t) { return false; }, [&](std::uint32_t s, std::size_t) {
+        tails += bytesOf(s);
+        return true;
+      });
       for (std::size_t i = 0; i < parts->size(); ++i) {
         const std::uint32_t segment = first + static_cast<std::uint32_t>(i);
         segments.push_back((*parts)[i]);
-        const std::size_t begin = (*parts)[i] & ~kVerseSegment;
-        const std::size_t end = i + 1 < parts->size() ? ((*parts)[i + 1] & ~kVerseSegment) : book.size();
-        if (Kept((*parts)[i], i + 1 == parts->size())) kept.append(book, begin, end - begin);
+        const std::size_t begin = BeginOf((*parts)[i]);
+        const std::size_t end = begin + bytesOf(i).size();
+        if (Kept((*parts)[i], i == lastVerse)) kept += bytesOf(i);
         if (!((*parts)[i] & kVerseSegment)) continue;
         std::string word;
         for (std::size_t at = begin; at <= end; ++at) {
@@ -162,8 +242,9 @@ std::string BuildWordIndex(const std::vector<std::string>& books, const std::vec
         }
       }
     }
-    places.push_back({first, parts ? static_cast<std::uint32_t>(parts->size()) : 0, keptAt,
-                      static_cast<std::uint32_t>(kept.size()) - keptAt});
+    places.push_back({first, parts ? static_cast<std::uint32_t>(parts->size()) : 0, lastVerse, keptAt,
+                      static_cast<std::uint32_t>(kept.size()) - keptAt, tailAt,
+                      static_cast<std::uint32_t>(tails.size()) - tailAt});
   }
 
   std::string start;
@@ -174,8 +255,11 @@ std::string BuildWordIndex(const std::vector<std::string>& books, const std::vec
     Put(start, stamps[b].mtimeNs);
     Put(start, places[b].firstSegment);
     Put(start, places[b].segments);
+    Put(start, places[b].lastVerse);
     Put(start, places[b].keptAt);
     Put(start, places[b].keptSize);
+    Put(start, places[b].tailAt);
+    Put(start, places[b].tailSize);
     Put(start, Checksum(rest.data() + std::size_t{places[b].firstSegment} * 4, std::size_t{places[b].segments} * 4));
   }
   std::string lists;
@@ -197,6 +281,7 @@ std::string BuildWordIndex(const std::vector<std::string>& books, const std::vec
     }
   }
   start += kept;
+  start += tails;
 
   std::string out(kMagic.data(), kMagic.size() + 1);
   Put(out, kOrderMark);
@@ -207,6 +292,7 @@ std::string BuildWordIndex(const std::vector<std::string>& books, const std::vec
   Put(out, static_cast<std::uint32_t>(kept.size()));
   Put(out, static_cast<std::uint32_t>(lists.size() / 4));
   Put(out, static_cast<std::uint32_t>((postings.size() + kBlockWords - 1) / kBlockWords));
+  Put(out, static_cast<std::uint32_t>(tails.size()));
   return out + start + rest + lists;
 }
 
@@ -257,7 +343,7 @@ namespace {
 // Where what is read at start ends.
 std::uint64_t StartEnd(std::string_view header, std::size_t bookCount) {
   return kHeaderSize + bookCount * kBookEntry + std::uint64_t{Get<std::uint32_t>(header, 40)} * kBlockEntry +
-         Get<std::uint32_t>(header, 32);
+         Get<std::uint32_t>(header, 32) + Get<std::uint32_t>(header, 44);
 }
 
 }  // namespace
@@ -294,14 +380,16 @@ std::optional<WordIndex> WordIndex::FromTables(FileBytes bytes, std::size_t book
   if (Checksum(view.data() + kHeaderSize, startEnd - kHeaderSize) != Get<std::uint64_t>(view, 16)) return std::nullopt;
   index.blocksAt_ = kHeaderSize + bookCount * kBookEntry;
   index.keptAt_ = index.blocksAt_ + index.blockCount_ * kBlockEntry;
+  index.tailsAt_ = index.keptAt_ + index.keptBytes_;
   index.segmentsAt_ = startEnd;
   index.wordsAt_ = index.segmentsAt_ + index.segmentCount_ * 4;
   index.postingsAt_ = index.wordsAt_ + index.wordCount_ * kWordEntry;
 
-  // The books' segments follow each other, and so do their kept lines; the
-  // segments of a book are checked where they are used.
+  // The books' segments follow each other, and so do their kept segments
+  // and their tails; the segments of a book are checked where they are used.
   std::uint64_t segments = 0;
   std::uint64_t kept = 0;
+  std::uint64_t tails = 0;
   index.books_.reserve(bookCount);
   for (std::size_t b = 0, at = kHeaderSize; b < bookCount; ++b, at += kBookEntry) {
     const Book book{{Get<std::uint64_t>(view, at), Get<std::int64_t>(view, at + 8)},
@@ -309,15 +397,21 @@ std::optional<WordIndex> WordIndex::FromTables(FileBytes bytes, std::size_t book
                     Get<std::uint32_t>(view, at + 20),
                     Get<std::uint32_t>(view, at + 24),
                     Get<std::uint32_t>(view, at + 28),
-                    Get<std::uint64_t>(view, at + 32)};
-    if (book.firstSegment != segments || book.keptAt != kept ||
-        (book.segments > 0 ? book.stamp.size >= kVerseSegment : book.keptSize != 0))
+                    Get<std::uint32_t>(view, at + 32),
+                    Get<std::uint32_t>(view, at + 36),
+                    Get<std::uint32_t>(view, at + 40),
+                    Get<std::uint64_t>(view, at + 44)};
+    if (book.firstSegment != segments || book.keptAt != kept || book.tailAt != tails ||
+        (book.lastVerse != kNoVerse && book.lastVerse >= book.segments) ||
+        (book.segments > 0 ? book.stamp.size >= kChapterHeadingSegment : book.keptSize + book.tailSize != 0))
       return std::nullopt;
     index.books_.push_back(book);
     segments += book.segments;
     kept += book.keptSize;
+    tails += book.tailSize;
   }
-  if (segments != index.segmentCount_ || kept != index.keptBytes_) return std::nullopt;
+  if (segments != index.segmentCount_ || kept != index.keptBytes_ || tails != Get<std::uint32_t>(view, 44))
+    return std::nullopt;
   index.bytes_ = std::move(bytes);
   return index;
 }
@@ -430,7 +524,7 @@ std::optional<std::vector<std::uint32_t>> WordIndex::Select(const std::vector<st
   return chosen;
 }
 
-std::string_view WordIndex::KeptLines(const Book& entry) const {
+std::string_view WordIndex::KeptSegments(const Book& entry) const {
   return bytes_.view().substr(keptAt_ + entry.keptAt, entry.keptSize);
 }
 
@@ -438,12 +532,14 @@ bool WordIndex::SegmentsOf(const Book& entry, std::vector<std::uint32_t>& segmen
   segments.resize(entry.segments);
   if (!Fetch(segmentsAt_ + std::uint64_t{entry.firstSegment} * 4, segments.size() * 4,
              reinterpret_cast<char*>(segments.data())) ||
-      Checksum(reinterpret_cast<const char*>(segments.data()), segments.size() * 4) != entry.segmentsChecksum)
+      Checksum(reinterpret_cast<const char*>(segments.data()), segments.size() * 4) != entry.segmentsChecksum ||
+      LastVerseOf(segments) != entry.lastVerse)
     return false;
-  // They begin at the book's start and rise inside it.
+  // They begin at the book's start and rise inside it, each of one kind at most.
   for (std::size_t s = 0; s < segments.size(); ++s) {
-    const std::uint64_t begin = segments[s] & ~kVerseSegment;
-    if ((s == 0) != (begin == 0) || (s > 0 && begin <= (segments[s - 1] & ~kVerseSegment)) ||
+    const std::uint32_t kind = segments[s] & kSegmentKinds;
+    const std::uint64_t begin = BeginOf(segments[s]);
+    if ((kind & (kind - 1)) != 0 || (s == 0) != (begin == 0) || (s > 0 && begin <= BeginOf(segments[s - 1])) ||
         begin >= entry.stamp.size)
       return false;
   }
@@ -456,19 +552,21 @@ const WordIndex::Book* WordIndex::Plan(int book, const std::vector<std::uint32_t
   if (book < 1 || static_cast<std::size_t>(book) > books_.size()) return nullptr;
   const Book& entry = books_[book - 1];
   if (entry.segments == 0) return nullptr;
-  const std::uint32_t last = entry.firstSegment + entry.segments - 1;  // kept
-  const auto from = std::lower_bound(selected.begin(), selected.end(), entry.firstSegment);
-  const auto to = std::lower_bound(from, selected.end(), last);
+  // The last verse is read in any case.
+  const std::uint64_t lastVerse = std::uint64_t{entry.firstSegment} + entry.lastVerse;
+  auto from = std::lower_bound(selected.begin(), selected.end(), entry.firstSegment);
+  const auto to = std::lower_bound(from, selected.end(), entry.firstSegment + entry.segments);
   verses.clear();
-  if (from == to) {
-    read.assign(KeptLines(entry));
+  if (to - from == (std::binary_search(from, to, lastVerse) ? 1 : 0)) {
+    read.assign(bytes_.view().substr(tailsAt_ + entry.tailAt, entry.tailSize));
     return &entry;
   }
   if (!SegmentsOf(entry, segments)) return nullptr;
-  for (auto s = from; s != to; ++s) {
-    const std::uint32_t at = *s - entry.firstSegment;
+  for (; from != to; ++from) {
+    if (*from == lastVerse) continue;
+    const std::uint32_t at = *from - entry.firstSegment;
     if (!(segments[at] & kVerseSegment)) return nullptr;
-    verses.push_back({at, segments[at] & ~kVerseSegment, segments[at + 1] & ~kVerseSegment});
+    verses.push_back({at, BeginOf(segments[at]), BeginOf(segments[at + 1])});
   }
   return &entry;
 }
@@ -476,24 +574,24 @@ const WordIndex::Book* WordIndex::Plan(int book, const std::vector<std::uint32_t
 template <typename VerseText>
 bool WordIndex::Join(const Book& entry, const std::vector<std::uint32_t>& segments, const std::vector<Verse>& verses,
                      VerseText text, std::string& read) const {
-  const std::string_view kept = KeptLines(entry);
+  const std::string_view kept = KeptSegments(entry);
   read.clear();
-  std::size_t keptUsed = 0;
   std::size_t next = 0;  // in verses
-  for (std::uint32_t s = 0; s < segments.size(); ++s) {
-    const std::size_t begin = segments[s] & ~kVerseSegment;
-    const std::size_t end = s + 1 < segments.size() ? segments[s + 1] & ~kVerseSegment : entry.stamp.size;
-    if (Kept(segments[s], s + 1 == segments.size())) {
-      if (end - begin > kept.size() - keptUsed) return false;
-      read.append(kept.substr(keptUsed, end - begin));
-      keptUsed += end - begin;
-    } else if (next < verses.size() && verses[next].segment == s) {
-      const std::optional<std::string_view> verse = text(verses[next++]);
-      if (!verse) return false;
-      read.append(*verse);
-    }
-  }
-  return keptUsed == kept.size() && next == verses.size();
+  const std::optional<std::size_t> keptSize = WalkRead(
+      segments, entry.stamp.size, entry.lastVerse,
+      [&](std::uint32_t s) { return next < verses.size() && verses[next].segment == s; },
+      [&](std::uint32_t s, std::size_t keptAt) {
+        if (keptAt == std::string::npos) {
+          const std::optional<std::string_view> verse = text(verses[next++]);
+          if (verse) read.append(*verse);
+          return verse.has_value();
+        }
+        const std::size_t size = (s + 1 < segments.size() ? BeginOf(segments[s + 1]) : entry.stamp.size) - BeginOf(segments[s]);
+        if (keptAt > kept.size() || size > kept.size() - keptAt) return false;
+        read.append(kept.substr(keptAt, size));
+        return true;
+      });
+  return keptSize == kept.size() && next == verses.size();
 }
 
 bool WordIndex::JoinFrom(std::string_view bytes, const Book& entry, const std::vector<std::uint32_t>& segments,

@@ -7,11 +7,12 @@
 //
 // A book is indexed only when every line is a plain record (under 80
 // columns, no control character, ended by CR LF) and it begins with its book
-// heading; any other book is left to the scan. Every heading, blank line and
-// line that is no verse's is kept in what the search reads, and so is each
-// book's last verse, so the reader leaves the reference as a full read does.
-// The index holds those lines itself, so that of the book file only the
-// verses that may hold the words are read.
+// heading; any other book is left to the scan. Before each verse the search
+// reads, it reads the book and chapter headings last met, and it reads each
+// book's last verse, so that every reference, and the one the reader leaves
+// for the next book, is a full read's. The index holds the headings and the
+// last verses itself, so that of the book file only the verses that may hold
+// the words are read.
 
 #include <array>
 #include <cstdint>
@@ -84,13 +85,13 @@ class WordIndex {
   std::optional<std::vector<std::uint32_t>> Select(const std::vector<std::string>& letters,
                                                    verscan::SearchMode mode) const;
 
-  // The part of the book the search needs to read, into read: every line
-  // that is no verse and the book's last verse, as the index keeps them,
-  // and the selected verses of the book, read from its open file (of the
-  // indexed size) where they are; where they are many, the whole file is
-  // read into whole instead. False when the book was not indexed, its file
-  // cannot be read or does not fit the index, or the index is found broken
-  // there.
+  // The part of the book the search needs to read, into read: the verses
+  // of the book that are selected and its last verse, each after the
+  // headings it is under, from the index but the selected verses, which are
+  // read from the book's open file (of the indexed size) where they are;
+  // where they are many, the whole file is read into whole instead. False
+  // when the book was not indexed, its file cannot be read or does not fit
+  // the index, or the index is found broken there.
   bool ReadPart(int book, int fd, const std::vector<std::uint32_t>& selected, std::string& read,
                 FileBytes& whole) const;
   // The same, with the selected verses taken from the whole book's bytes.
@@ -102,9 +103,12 @@ class WordIndex {
   struct Book {
     BookStamp stamp;
     std::uint32_t firstSegment = 0;
-    std::uint32_t segments = 0;  // 0: not indexed
-    std::uint32_t keptAt = 0;    // in the kept lines
+    std::uint32_t segments = 0;   // 0: not indexed
+    std::uint32_t lastVerse = 0;  // of its segments, or none
+    std::uint32_t keptAt = 0;     // in the kept segments
     std::uint32_t keptSize = 0;
+    std::uint32_t tailAt = 0;  // in the tails
+    std::uint32_t tailSize = 0;
     std::uint64_t segmentsChecksum = 0;
   };
   struct Word {
@@ -127,14 +131,14 @@ class WordIndex {
   std::optional<std::vector<std::uint32_t>> Postings(std::string_view letters) const;
   // The book's segments, checked; false when broken.
   bool SegmentsOf(const Book& entry, std::vector<std::uint32_t>& segments) const;
-  std::string_view KeptLines(const Book& entry) const;
+  std::string_view KeptSegments(const Book& entry) const;
   // The book's entry, its segments and its selected verses but its last
-  // (which is kept), with their places; with no such verse, the kept lines,
-  // all there is to read, are in read already. Nothing when the book was
+  // (which is kept), with their places; with no such verse, the book's
+  // tail, all there is to read, is in read already. Nothing when the book was
   // not indexed or the index is found broken there.
   const Book* Plan(int book, const std::vector<std::uint32_t>& selected, std::vector<std::uint32_t>& segments,
                    std::vector<Verse>& verses, std::string& read) const;
-  // The kept lines and the verses, in the book's order, into read; text(verse)
+  // The kept segments and the verses, in the book's order, into read; text(verse)
   // gives a verse's bytes, or nothing when they are not what the index says.
   template <typename VerseText>
   bool Join(const Book& entry, const std::vector<std::uint32_t>& segments, const std::vector<Verse>& verses,
@@ -151,6 +155,7 @@ class WordIndex {
   std::size_t blockCount_ = 0;
   std::size_t keptAt_ = 0;
   std::size_t keptBytes_ = 0;
+  std::size_t tailsAt_ = 0;
   std::size_t segmentsAt_ = 0;
   std::size_t segmentCount_ = 0;
   std::size_t wordsAt_ = 0;

@@ -66,7 +66,11 @@ std::string MadeUpBook(std::mt19937& random, int book, int chapters = 0) {
                                        "God",  "go",   "a",    "King,",  "lord;", "i", "am", "caf\x82", "king\x82"};
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   std::string out;
-  if (pick(12) != 0) out += formats::BookHeadingLine("BOOK NUMBER " + std::to_string(book)) + "\r\n\r\n";
+  if (pick(12) != 0) {
+    out += formats::BookHeadingLine("BOOK NUMBER " + std::to_string(book)) + "\r\n\r\n";
+  } else if (pick(2) == 0) {
+    out += "king lord before any heading\r\n";  // checked under the reference the book before left
+  }
   if (chapters == 0) chapters = pick(6) == 0 ? 25 + pick(50) : 1 + pick(3);
   // A long book has nothing odd, else it would hardly ever be indexed.
   const bool plain = chapters > 3;
@@ -91,6 +95,7 @@ std::string MadeUpBook(std::mt19937& random, int book, int chapters = 0) {
       if (!plain && pick(20) == 0) out += std::string(80, ' ') + "\r\n";
     }
   }
+  if (pick(8) == 0) out += formats::ChapterHeadingLine("CHAPTER " + std::to_string(chapters + 1)) + "\r\n";
   return out;
 }
 
