@@ -62,11 +62,20 @@ void MatchCountLine::Keep(std::string_view digits) {
   leadShown_ = std::any_of(digits_.begin(), digits_.end() - 1, [](char digit) { return digit != '0'; });
 }
 
+// Compared in place: a call to memcmp for five bytes cost more than the
+// rest of a match's count.
+bool MatchCountLine::SameLeadingDigits(std::string_view digits) const {
+  for (std::size_t i = 0; i + 1 < digits_.size(); ++i) {
+    if (digits[i] != digits_[i]) return false;
+  }
+  return true;
+}
+
 void MatchCountLine::Update(const DigitCounter<6>& count) {
   if (!shown_) return Show(count);
   const std::string_view digits = count.text();
   // Most matches change the last digit alone, after a digit already shown.
-  if (leadShown_ && std::equal(digits_.begin(), digits_.end() - 1, digits.begin())) {
+  if (leadShown_ && SameLeadingDigits(digits)) {
     if (digits.back() == digits_.back()) return;
     digits_.back() = count_.back() = digits.back();
     ShowText(17, 40 + static_cast<int>(count_.size()) - 1, std::string_view(&count_.back(), 1), Look::Emphasis);

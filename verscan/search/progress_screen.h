@@ -35,6 +35,8 @@ class MatchCountLine {
  private:
   // Takes the digits of the count shown.
   void Keep(std::string_view digits);
+  // All digits but the last are those shown.
+  bool SameLeadingDigits(std::string_view digits) const;
 
   MatchCountChars count_{};  // as shown
   std::array<char, 6> digits_{};  // of the count shown
