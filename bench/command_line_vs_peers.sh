@@ -9,17 +9,21 @@
 # selahword's search reads through the text's word index (made in the
 # work directory by the first search, before the timing); selahword-scan is
 # the same search without it (no work directory to keep an index in; the
-# env that says so costs it one more exec).
+# env that says so costs it one more exec). Given a second build directory
+# (another version, to compare with), its launcher's search is the row
+# selahword-base, with an index of its own (its env costs it one more exec
+# too; selahword-env is this one's search the same way).
 # The rounds are interleaved (each round runs every command once in turn,
 # several times) and the medians are over all rounds; ratios are
 # selahword / peer (below 1: selahword is faster).
 #
-#   bench/command_line_vs_peers.sh [build-directory] [rounds] [runs per round]
+#   bench/command_line_vs_peers.sh [build-directory] [rounds] [runs per round] [base-build-directory]
 set -eu
 
 build=$(cd "${1:-build}" && pwd)
 rounds=${2:-10}
 runs=${3:-10}
+base=${4:+$(cd "$4" && pwd)}
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in hyperfine grep rg diatheke bible python3 cmake c++; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 77; }
@@ -33,6 +37,7 @@ trap 'rm -rf "$work"' EXIT
 # The launcher finds its texts from where it is installed.
 cmake --install "$build" --prefix "$work/inst" >/dev/null
 selahword="$work/inst/bin/selahword"
+[ -z "$base" ] || cmake --install "$base" --prefix "$work/base" >/dev/null
 books=$(ls "$build"/package/[0-6][0-9]-*.TXT | tr '\n' ' ')
 printf '??king\n?and lord\n' >"$work/bible-king-lord"
 c++ -O2 -std=c++20 -Wall -Wextra -Werror -o "$work/with_input" "$here/with_input.cpp"
@@ -70,6 +75,10 @@ diatheke_out=$(diatheke -b "$module" -s multiword -k king lord)
 {
   echo "selahword $("$selahword" search --count king lord) verses"
   echo "selahword-scan $(env XDG_DATA_HOME=/dev/null/none "$selahword" search --count king lord) verses"
+  if [ -n "$base" ]; then
+    echo "selahword-base $(env XDG_DATA_HOME="$work/base-data" "$work/base/bin/selahword" search --count king lord) verses"
+    echo "selahword-env $("$selahword" search --count king lord) verses"
+  fi
   echo "grep $(env LC_ALL=C grep -h -c -i -w -e king -e lord $books | awk '{ s += $1 } END { print s }') lines holding either word"
   echo "rg $(rg -c -i -w -e king -e lord $books | awk -F: '{ s += $NF } END { print s }') lines holding either word"
   echo "diatheke $(echo "$diatheke_out" | grep -o '[0-9]* matches' | cut -d' ' -f1) matches, $(echo "$diatheke_out" |
@@ -77,9 +86,13 @@ diatheke_out=$(diatheke -b "$module" -s multiword -k king lord)
   echo "bible $(bible <"$work/bible-king-lord" | grep -o '[0-9]* refs in combined' | cut -d' ' -f1) verses"
 } >"$work/counts"
 echo "KING AND LORD, whole Bible: the right count is $right verses"
+set --
+[ -z "$base" ] || set -- -n selahword-base "env XDG_DATA_HOME=$work/base-data $work/base/bin/selahword search --count king lord" \
+  -n selahword-env "env XDG_DATA_HOME=$work/data $selahword search --count king lord"
 measure "search KING AND LORD, whole Bible" \
   -n selahword "$selahword search --count king lord" \
   -n selahword-scan "env XDG_DATA_HOME=/dev/null/none $selahword search --count king lord" \
+  "$@" \
   -n grep "env LC_ALL=C grep -c -i -w -e king -e lord $books" \
   -n rg "rg -c -i -w -e king -e lord $books" \
   -n bible "$work/with_input $work/bible-king-lord bible" \
