@@ -20,13 +20,23 @@ void VersePass::Start(std::string_view book, bool complete) {
 
 // Every line walked over here lies before the next stop, so it is short,
 // without tabs, and ends at a CR or LF (or the end of the book).
+// The verse a word may stand in is gone on to at once, and from there the
+// next, while the place does not lie in the first line of the verse: the
+// reader would only read that line and ask again.
 std::size_t VersePass::Target(std::size_t from, std::size_t firstLineEnd) {
   const LineStops::Stop stop = stops_.Next(from);
-  const std::size_t place = filter_.NextPlace(from, stop.line);
-  if (place < stop.line) {
-    if (place < firstLineEnd) return from;
-    return LastBoundary(from, LineStartOf(place, from), true);
+  for (std::size_t at = from, lineEnd = firstLineEnd;;) {
+    const std::size_t place = filter_.NextPlace(at, stop.line);
+    if (place >= stop.line) return TowardsStop(at, stop);
+    if (place < lineEnd) return at;
+    const std::size_t verse = LastBoundary(at, LineStartOf(place, at), true);
+    if (verse == at) return at;
+    at = verse;
+    lineEnd = verse + LineAt(verse).size();
   }
+}
+
+std::size_t VersePass::TowardsStop(std::size_t from, const LineStops::Stop& stop) const {
   switch (stop.kind) {
     case LineStops::Kind::Heading:
       return stop.line;

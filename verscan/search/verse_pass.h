@@ -30,6 +30,8 @@ class VersePass {
   std::optional<std::string_view> LastVerseStart(std::size_t from, std::size_t to) const;
 
  private:
+  // Where to go on from from when no word stands before the stop.
+  std::size_t TowardsStop(std::size_t from, const LineStops::Stop& stop) const;
   // The last line start at or before (inclusive) or before line that
   // begins a verse, if it lies after from; from otherwise.
   std::size_t LastBoundary(std::size_t from, std::size_t line, bool inclusive) const;
