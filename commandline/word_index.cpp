@@ -2,190 +2,22 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <utility>
 
 #include <unistd.h>
 
 #include "formats/book_line.h"
+#include "word_index_layout.h"
 
 namespace commandline {
 namespace {
 
-// Layout (host byte order: the file is this machine's cache):
-//   magic, order mark, book count, checksum of what is read at start,
-//   segment, word, kept byte, posting, word block and tail byte counts;
-// read at start:
-//   per book: size, mtime, first segment, segments, its last verse, where
-//   its kept segments are and their size, where its tail is and its size,
-//   checksum of its segments; per block of words: its first word, checksum
-//   of its entries; the kept segments of each book (its headings and its
-//   last verse); the tail of each book (what is read of it when no verse
-//   but the last may hold the words);
-// read where they are needed:
-//   segments (where each begins, with its kind); per word: letters, length,
-//   postings offset, count, checksum; postings (global segment numbers,
-//   rising).
-constexpr std::string_view kMagic = "SLWIDX3";  // with its NUL: 8 bytes
-constexpr std::uint32_t kOrderMark = 0x01020304;
-// A segment's kind, in the top bits of where it begins.
-constexpr std::uint32_t kVerseSegment = 1u << 31;
-constexpr std::uint32_t kBookHeadingSegment = 1u << 30;
-constexpr std::uint32_t kChapterHeadingSegment = 1u << 29;
-constexpr std::uint32_t kSegmentKinds = kVerseSegment | kBookHeadingSegment | kChapterHeadingSegment;
-constexpr std::uint32_t kNoVerse = ~0u;
-// A search word has at most this many letters; longer text words are never looked up.
-constexpr std::size_t kLongestWord = verscan::SearchWord::kWidth;
-constexpr std::size_t kHeaderSize = 8 + 4 + 4 + 8 + 6 * 4;
-constexpr std::size_t kBookEntry = 8 + 8 + 7 * 4 + 8;
-constexpr std::size_t kBlockEntry = kLongestWord + 4 + 8;
-constexpr std::size_t kWordEntry = kLongestWord + 4 * 3 + 8;
-constexpr std::size_t kBlockWords = 64;
+using namespace word_index_layout;
+
 // One more read of a book file costs about as much as reading this many
 // more bytes in one: verses closer than that are read together, and a book
 // whose verses would cost more than the whole is read whole.
 constexpr std::size_t kReadCost = 4096;
-
-bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-// Four lanes, so that the multiplications do not wait on each other.
-std::uint64_t Checksum(const char* data, std::size_t size) {
-  std::uint64_t lanes[4] = {0xcbf29ce484222325ull ^ size, 0x84222325cbf29ce4ull, 0x9e3779b97f4a7c15ull,
-                            0xc2b2ae3d27d4eb4full};
-  std::size_t at = 0;
-  for (; at + 32 <= size; at += 32) {
-    for (int lane = 0; lane < 4; ++lane) {
-      std::uint64_t word;
-      std::memcpy(&word, data + at + 8 * lane, 8);
-      lanes[lane] = (lanes[lane] ^ word) * 0x100000001b3ull;
-      lanes[lane] ^= lanes[lane] >> 29;
-    }
-  }
-  std::uint64_t hash = lanes[0];
-  for (int lane = 1; lane < 4; ++lane) hash = (hash ^ lanes[lane]) * 0x100000001b3ull;
-  for (; at < size; ++at) hash = (hash ^ static_cast<unsigned char>(data[at])) * 0x100000001b3ull;
-  return hash ^ (hash >> 31);
-}
-
-template <typename T>
-void Put(std::string& out, T value) {
-  out.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
-template <typename T>
-T Get(std::string_view bytes, std::size_t at) {
-  T value;
-  std::memcpy(&value, bytes.data() + at, sizeof value);
-  return value;
-}
-
-// A word's letters in their fixed field, then their length.
-void PutLetters(std::string& out, std::string_view letters) {
-  out += letters;
-  out.append(kLongestWord - letters.size(), '\0');
-  Put(out, static_cast<std::uint32_t>(letters.size()));
-}
-
-// The letters of a field PutLetters wrote; nothing when its length is no word's.
-std::optional<std::string_view> GetLetters(std::string_view bytes, std::size_t at) {
-  const auto length = Get<std::uint32_t>(bytes, at + kLongestWord);
-  if (length == 0 || length > kLongestWord) return std::nullopt;
-  return bytes.substr(at, length);
-}
-
-std::size_t BeginOf(std::uint32_t segment) { return segment & ~kSegmentKinds; }
-
-// A book's lines split where a line is no continuation: each part a verse
-// (begun by a verse start), a heading, or other lines (blank ones). Nothing
-// when the book is not one the index can narrow.
-std::optional<std::vector<std::uint32_t>> SegmentsOf(std::string_view book) {
-  if (book.empty() || book.size() >= kChapterHeadingSegment || book.back() != '\n') return std::nullopt;
-  std::vector<std::uint32_t> segments;
-  std::size_t at = 0;
-  while (at < book.size()) {
-    const std::size_t end = book.find('\n', at);
-    if (end == at || book[end - 1] != '\r') return std::nullopt;
-    const std::string_view line = book.substr(at, end - 1 - at);
-    if (line.size() >= formats::kBookLineWidth) return std::nullopt;
-    for (char c : line)
-      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return std::nullopt;
-    const formats::LineKind kind = formats::ClassifyLine(line);
-    const auto begin = static_cast<std::uint32_t>(at);
-    if (at == 0 && kind != formats::LineKind::BookHeading) return std::nullopt;
-    if (kind == formats::LineKind::VerseStart) {
-      segments.push_back(begin | kVerseSegment);
-    } else if (kind == formats::LineKind::BookHeading) {
-      segments.push_back(begin | kBookHeadingSegment);
-    } else if (kind == formats::LineKind::ChapterHeading) {
-      segments.push_back(begin | kChapterHeadingSegment);
-    } else if (kind != formats::LineKind::Continuation) {
-      segments.push_back(begin);
-    } else if (!(segments.back() & kVerseSegment) && line.find_first_not_of(' ') != std::string_view::npos) {
-      // Text outside any verse would be checked with another verse's
-      // number in a narrowed read: leave such a book to the scan.
-      return std::nullopt;
-    }
-    at = end + 1;
-  }
-  return segments;
-}
-
-std::uint32_t LastVerseOf(const std::vector<std::uint32_t>& segments) {
-  for (std::size_t s = segments.size(); s-- > 0;)
-    if (segments[s] & kVerseSegment) return static_cast<std::uint32_t>(s);
-  return kNoVerse;
-}
-
-// The segments the index keeps of a book: its headings and its last verse.
-bool Kept(std::uint32_t segment, bool lastVerse) {
-  return lastVerse || (segment & (kBookHeadingSegment | kChapterHeadingSegment));
-}
-
-// What the search reads of a book, in the book's order: the chosen verses
-// and the last verse, each after the book and chapter headings last met
-// before it (when they are not given yet), and at the end the headings met
-// after the last verse. What is left out changes nothing the search tells:
-// each of the reference's parts is the one of the heading or verse start
-// read last, and blank lines only end a verse. chosen(s): whether segment
-// s is a chosen verse. give(s, keptAt): segment s, and where it begins
-// among the kept segments (when it is one); false to stop. Returns the
-// size of the kept segments, or nothing when stopped.
-template <typename Chosen, typename Give>
-std::optional<std::size_t> WalkRead(const std::vector<std::uint32_t>& segments, std::size_t bookSize,
-                                    std::uint32_t lastVerse, Chosen chosen, Give give) {
-  struct Heading {
-    std::uint32_t segment = kNoVerse;  // none
-    std::size_t keptAt = 0;
-  };
-  Heading book;
-  Heading chapter;
-  auto giveHeadings = [&] {
-    const Heading& first = book.segment < chapter.segment ? book : chapter;
-    const Heading& second = book.segment < chapter.segment ? chapter : book;
-    const bool given = (first.segment == kNoVerse || give(first.segment, first.keptAt)) &&
-                       (second.segment == kNoVerse || give(second.segment, second.keptAt));
-    book = chapter = Heading();
-    return given;
-  };
-  std::size_t keptAt = 0;
-  for (std::uint32_t s = 0; s < segments.size(); ++s) {
-    const std::size_t size = (s + 1 < segments.size() ? BeginOf(segments[s + 1]) : bookSize) - BeginOf(segments[s]);
-    if (segments[s] & kBookHeadingSegment) {
-      book = Heading{s, keptAt};
-    } else if (segments[s] & kChapterHeadingSegment) {
-      chapter = Heading{s, keptAt};
-    } else if (s == lastVerse) {
-      if (!giveHeadings() || !give(s, keptAt)) return std::nullopt;
-    } else {
-      if ((segments[s] & kVerseSegment) && chosen(s) && (!giveHeadings() || !give(s, std::string::npos)))
-        return std::nullopt;
-      continue;
-    }
-    keptAt += size;
-  }
-  if (!giveHeadings()) return std::nullopt;
-  return keptAt;
-}
 
 // Whether a verse's bytes are still whole lines, its first a verse start.
 bool WholeVerse(std::string_view verse, bool lineBefore) {
@@ -196,105 +28,6 @@ bool WholeVerse(std::string_view verse, bool lineBefore) {
 }
 
 }  // namespace
-
-std::string BuildWordIndex(const std::vector<std::string>& books, const std::vector<BookStamp>& stamps) {
-  std::vector<std::uint32_t> segments;
-  struct BookPlace {
-    std::uint32_t firstSegment, segments, lastVerse, keptAt, keptSize, tailAt, tailSize;
-  };
-  std::vector<BookPlace> places;
-  std::string kept;
-  std::string tails;
-  std::map<std::string, std::vector<std::uint32_t>, std::less<>> postings;
-  for (const std::string& book : books) {
-    const std::optional<std::vector<std::uint32_t>> parts = SegmentsOf(book);
-    const auto first = static_cast<std::uint32_t>(segments.size());
-    const auto keptAt = static_cast<std::uint32_t>(kept.size());
-    const auto tailAt = static_cast<std::uint32_t>(tails.size());
-    const std::uint32_t lastVerse = parts ? LastVerseOf(*parts) : kNoVerse;
-    if (parts) {
-      auto bytesOf = [&](std::size_t i) {
-        const std::size_t begin = BeginOf((*parts)[i]);
-        return std::string_view(book).substr(begin, (i + 1 < parts->size() ? BeginOf((*parts)[i + 1]) : book.size()) - begin);
-      };
-      WalkRead(*parts, book.size(), lastVerse, [](std::uint32_t) { return false; }, [&](std::uint32_t s, std::size_t) {
-        tails += bytesOf(s);
-        return true;
-      });
-      for (std::size_t i = 0; i < parts->size(); ++i) {
-        const std::uint32_t segment = first + static_cast<std::uint32_t>(i);
-        segments.push_back((*parts)[i]);
-        const std::size_t begin = BeginOf((*parts)[i]);
-        const std::size_t end = begin + bytesOf(i).size();
-        if (Kept((*parts)[i], i == lastVerse)) kept += bytesOf(i);
-        if (!((*parts)[i] & kVerseSegment)) continue;
-        std::string word;
-        for (std::size_t at = begin; at <= end; ++at) {
-          if (at < end && IsLetter(static_cast<unsigned char>(book[at]))) {
-            word += static_cast<char>(book[at] | 0x20);
-            continue;
-          }
-          if (!word.empty() && word.size() <= kLongestWord) {
-            std::vector<std::uint32_t>& list = postings[word];
-            if (list.empty() || list.back() != segment) list.push_back(segment);
-          }
-          word.clear();
-        }
-      }
-    }
-    places.push_back({first, parts ? static_cast<std::uint32_t>(parts->size()) : 0, lastVerse, keptAt,
-                      static_cast<std::uint32_t>(kept.size()) - keptAt, tailAt,
-                      static_cast<std::uint32_t>(tails.size()) - tailAt});
-  }
-
-  std::string start;
-  std::string rest;
-  for (std::uint32_t segment : segments) Put(rest, segment);
-  for (std::size_t b = 0; b < books.size(); ++b) {
-    Put(start, stamps[b].size);
-    Put(start, stamps[b].mtimeNs);
-    Put(start, places[b].firstSegment);
-    Put(start, places[b].segments);
-    Put(start, places[b].lastVerse);
-    Put(start, places[b].keptAt);
-    Put(start, places[b].keptSize);
-    Put(start, places[b].tailAt);
-    Put(start, places[b].tailSize);
-    Put(start, Checksum(rest.data() + std::size_t{places[b].firstSegment} * 4, std::size_t{places[b].segments} * 4));
-  }
-  std::string lists;
-  std::string block;
-  std::size_t inBlock = 0;
-  for (const auto& [word, list] : postings) {
-    if (inBlock == 0) PutLetters(start, word);
-    const std::size_t listAt = lists.size();
-    for (std::uint32_t segment : list) Put(lists, segment);
-    PutLetters(block, word);
-    Put(block, static_cast<std::uint32_t>(listAt / 4));
-    Put(block, static_cast<std::uint32_t>(list.size()));
-    Put(block, Checksum(lists.data() + listAt, lists.size() - listAt));
-    if (++inBlock == kBlockWords || &word == &postings.rbegin()->first) {
-      Put(start, Checksum(block.data(), block.size()));
-      rest += block;
-      block.clear();
-      inBlock = 0;
-    }
-  }
-  start += kept;
-  start += tails;
-
-  std::string out(kMagic.data(), kMagic.size() + 1);
-  Put(out, kOrderMark);
-  Put(out, static_cast<std::uint32_t>(books.size()));
-  Put(out, Checksum(start.data(), start.size()));
-  Put(out, static_cast<std::uint32_t>(segments.size()));
-  Put(out, static_cast<std::uint32_t>(postings.size()));
-  Put(out, static_cast<std::uint32_t>(kept.size()));
-  Put(out, static_cast<std::uint32_t>(lists.size() / 4));
-  Put(out, static_cast<std::uint32_t>((postings.size() + kBlockWords - 1) / kBlockWords));
-  Put(out, static_cast<std::uint32_t>(tails.size()));
-  return out + start + rest + lists;
-}
 
 OpenFile::~OpenFile() {
   if (fd >= 0) ::close(fd);
