@@ -77,12 +77,16 @@ bool VersePass::BeginsVerse(std::string_view line) const {
 }
 
 // Lines are looked through a block at a time: most are 40 to 80 bytes.
+// The last block may reach below floor (never below the book): the line
+// ends there are left out.
 std::size_t VersePass::LineStartOf(std::size_t at, std::size_t floor) const {
   using byte_marks::kBlock;
-  for (; at - floor >= kBlock; at -= kBlock) {
-    if (uint32_t ends = byte_marks::LineEnds(book_.data() + at - kBlock)) {
-      return at - kBlock + 32 - static_cast<std::size_t>(std::countl_zero(ends));
-    }
+  for (; at > floor && at >= kBlock; at -= kBlock) {
+    const std::size_t base = at - kBlock;
+    uint32_t ends = byte_marks::LineEnds(book_.data() + base);
+    if (base < floor) ends &= ~0u << (floor - base);
+    if (ends != 0) return base + 32 - static_cast<std::size_t>(std::countl_zero(ends));
+    if (base <= floor) return floor;
   }
   while (at > floor && !IsLineEnd(book_[at - 1])) --at;
   return at;
