@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """How soon a key pauses a VERSCAN search on a large book, in a real
 terminal (a pty of 80 x 25): the time from the key written to the pause
-question drawn. Two books of about SIZE megabytes (default 256): verses
-that the search passes over, and one endless line of NUL bytes.
+question drawn. Two books of about SIZE megabytes (default 2048: the
+search must still be going when the key comes): verses that the search
+passes over, and one endless line of NUL bytes.
 
     pause_latency.py PACKAGE_DIR [SIZE_MB] [RUNS]
 """
@@ -21,8 +22,13 @@ import time
 F1, F2, F10 = b"\x1bOP", b"\x1bOQ", b"\x1b[21~"
 
 
-def read_until(fd, wanted, timeout):
-    """Reads the program's output until wanted shows; the time it showed."""
+class SearchOver(Exception):
+    """The search ended before the key could pause it."""
+
+
+def read_until(fd, wanted, timeout, over=None):
+    """Reads the program's output until wanted shows; the time it showed.
+    Raises SearchOver if the text over shows first."""
     seen = b""
     end = time.monotonic() + timeout
     while time.monotonic() < end:
@@ -38,6 +44,8 @@ def read_until(fd, wanted, timeout):
         seen += chunk
         if wanted in seen:
             return time.monotonic()
+        if over and over in seen:
+            raise SearchOver()
         seen = seen[-4096:]
     raise RuntimeError(f"no {wanted!r} within {timeout} s")
 
@@ -58,11 +66,13 @@ def one_run(verscan, directory):
         read_until(fd, b"Entry screen", 5)
         os.write(fd, b"KING" + F1)
         read_until(fd, b"underway", 10)
-        time.sleep(0.02)  # well inside the book
+        time.sleep(0.005)  # inside the book
         start = time.monotonic()
         os.write(fd, b"x")
         try:
-            paused = read_until(fd, b"Hit ENTER to continue", 10)
+            paused = read_until(fd, b"Hit ENTER to continue", 10, over=b"NO MATCHES")
+        except SearchOver:
+            return "over"
         except RuntimeError:
             return None  # not within 10 s
         os.write(fd, F10)
@@ -84,7 +94,7 @@ def one_run(verscan, directory):
 
 def main():
     package = os.path.abspath(sys.argv[1])
-    size = int(sys.argv[2]) * 1024 * 1024 if len(sys.argv) > 2 else 256 * 1024 * 1024
+    size = int(sys.argv[2]) * 1024 * 1024 if len(sys.argv) > 2 else 2048 * 1024 * 1024
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 10
     verscan = os.path.join(package, "VERSCAN")
     work = tempfile.mkdtemp()
@@ -101,6 +111,9 @@ def main():
             times = [one_run(verscan, work) for _ in range(runs)]
             if None in times:
                 print(f"{name:22} key to pause: not within 10 s")
+                continue
+            if "over" in times:
+                print(f"{name:22} the search was over before the key came: give a larger SIZE")
                 continue
             print(f"{name:22} key to pause: median {statistics.median(times):6.2f} ms, "
                   f"max {max(times):6.2f} ms over {runs} runs")
