@@ -8,11 +8,11 @@
 # Every command's output goes to a pipe: hyperfine would send it to
 # /dev/null, and GNU grep then stops at its first match. Every command is
 # one process: VERSCAN's keys and grep's LC_ALL=C are in hyperfine's own
-# environment, not given through env, whose start would count. The rounds are
-# interleaved (each round runs every command of a search in turn) and the
-# medians are over all rounds. Prints, per search, each command's median,
-# the ratio VERSCAN / command and what each one counted, with the right
-# count from verse_count.py beside them.
+# environment, not given through env, whose start would count. The rounds
+# are interleaved (each round runs every command of a search in turn, each
+# round starting with another) and the medians are over all rounds. Prints,
+# per search, each command's median, the ratio VERSCAN / command and what
+# each one counted, with the right count from verse_count.py beside them.
 #
 # With BEFORE set to another package directory, its VERSCAN runs in the
 # same rounds as "before", and its result file is compared with the
@@ -51,15 +51,24 @@ compare() {
   name=$1 keys=$2 mode=$3 words=$4 files=$5
   patterns=$(echo "$words" | tr 'A-Z,' 'a-z ' | sed 's/[a-z]*/-e &/g')
   printf '%s' "$keys" >keys
-  set -- -n VERSCAN "$package/VERSCAN" \
-    -n grep "grep -c -i -w $patterns $files" \
-    -n rg "rg -c -i -w $patterns $files" \
-    -n memchr "$work/memchr_yardstick $files"
-  [ -z "$before" ] || set -- "$@" -n before "$before/VERSCAN"
+  {
+    echo "VERSCAN $package/VERSCAN"
+    echo "grep grep -c -i -w $patterns $files"
+    echo "rg rg -c -i -w $patterns $files"
+    echo "memchr $work/memchr_yardstick $files"
+    [ -z "$before" ] || echo "before $before/VERSCAN"
+  } >commands
   rm -f times.json.*
   round=0
   while [ "$round" -lt "$rounds" ]; do
     round=$((round + 1))
+    # Each round starts with the next command: the first one of a call
+    # tends to run slower.
+    set --
+    while read -r command_name command_line; do
+      set -- "$@" -n "$command_name" "$command_line"
+    done <commands
+    head -n 1 commands >first && tail -n +2 commands >rest && cat rest first >commands
     PC_KEYS=@"$work/keys" LC_ALL=C hyperfine -N --style none --output=pipe --warmup 2 --runs "$runs" --prepare "sh -c 'rm -f *.TXS'" \
       --export-json "times.json.$round" "$@" >/dev/null
   done
