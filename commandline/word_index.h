@@ -85,13 +85,13 @@ class WordIndex {
   std::optional<std::vector<std::uint32_t>> Select(const std::vector<std::string>& letters,
                                                    verscan::SearchMode mode) const;
 
-  // The part of the book the search needs to read, into read: the verses
-  // of the book that are selected and its last verse, each after the
-  // headings it is under, from the index but the selected verses, which are
-  // read from the book's open file (of the indexed size) where they are;
-  // where they are many, the whole file is read into whole instead. False
-  // when the book was not indexed, its file cannot be read or does not fit
-  // the index, or the index is found broken there.
+  // The part of the book the search needs to read, into read: the book's
+  // selected verses and its last verse, each after the headings it is
+  // under. All but the selected verses come from the index; those are read
+  // from the book's open file (of the indexed size), each where it is, or,
+  // where they are many, with the whole file, read into whole. False when
+  // the book was not indexed, its file cannot be read or does not fit the
+  // index, or the index is found broken there.
   bool ReadPart(int book, int fd, const std::vector<std::uint32_t>& selected, std::string& read,
                 FileBytes& whole) const;
   // The same, with the selected verses taken from the whole book's bytes.
@@ -138,8 +138,9 @@ class WordIndex {
   // not indexed or the index is found broken there.
   const Book* Plan(int book, const std::vector<std::uint32_t>& selected, std::vector<std::uint32_t>& segments,
                    std::vector<Verse>& verses, std::string& read) const;
-  // The kept segments and the verses, in the book's order, into read; text(verse)
-  // gives a verse's bytes, or nothing when they are not what the index says.
+  // What the search reads of the book, in its order, into read: the kept
+  // segments from the index, the verses from text(verse), which gives a
+  // verse's bytes, or nothing when they are not what the index says.
   template <typename VerseText>
   bool Join(const Book& entry, const std::vector<std::uint32_t>& segments, const std::vector<Verse>& verses,
             VerseText text, std::string& read) const;

@@ -63,7 +63,8 @@ bool OpenAsIndexed(const WordIndex& index, const std::vector<std::string>& bookP
     if (file.fd >= 0) continue;  // listed before
     std::optional<BookStamp> now = OpenBook(bookPaths[book - 1], file);
     if (!now) {
-      // Not to be read: the search says so, unless the index is stale.
+      // It cannot be read, which the search tells; its stamp still tells
+      // whether the index is stale.
       file = OpenFile();
       struct stat status;
       now = ::stat(bookPaths[book - 1].c_str(), &status) == 0 ? StampOf(status) : BookStamp{};
@@ -102,7 +103,7 @@ std::optional<IndexedBooks> LoadWordIndex(const std::vector<std::string>& bookPa
     if (stamp && !ReadAt(file.fd, 0, stamp->size, bytes.Room(stamp->size))) stamp.reset();
     texts.push_back(stamp ? std::string(bytes.view()) : std::string());
     stamps.push_back(stamp.value_or(BookStamp{}));
-    if (stamp && listed[b]) files[b] = std::move(file);
+    files[b] = stamp && listed[b] ? std::move(file) : OpenFile();
   }
   const std::string index = BuildWordIndex(texts, stamps);
   WriteInPlace(indexPath, index);  // when it cannot be kept, it still serves this search
