@@ -3,7 +3,7 @@
 #include <array>
 #include <cctype>
 #include <string>
-#include <unordered_map>
+#include <utility>
 
 #include "named_keys.h"
 
@@ -14,23 +14,6 @@ std::string lower(std::string_view s) {
   std::string out(s);
   for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
-}
-
-std::unordered_map<std::string, Key> buildTable() {
-  static constexpr std::array<std::string_view, 4> kHeldPrefix = {"", "shift-", "ctrl-", "alt-"};
-  std::unordered_map<std::string, Key> t;
-  for (const NamedKeyRow& row : kNamedKeys) {
-    for (std::size_t held = 0; held < row.pairs.size(); ++held) {
-      if (row.pairs[held]) t[std::string(kHeldPrefix[held]) + std::string(row.name)] = *row.pairs[held];
-    }
-  }
-  t["backtab"] = pairOf(NamedKey::kTab, Held::kShift);
-  for (char letter = 'a'; letter <= 'z'; ++letter) {
-    t[std::string("ctrl-") + letter] = *ctrlKeyForCharacter(static_cast<unsigned char>(letter));
-    t[std::string("alt-") + letter] = *altKeyForCharacter(static_cast<unsigned char>(letter));
-  }
-  for (char digit = '0'; digit <= '9'; ++digit) t[std::string("alt-") + digit] = *altKeyForCharacter(static_cast<unsigned char>(digit));
-  return t;
 }
 
 // Scan codes of the unshifted and shifted punctuation of a US keyboard.
@@ -68,11 +51,32 @@ uint8_t punctuationScan(unsigned char c) {
 
 }  // namespace
 
+// A name is a modifier prefix (or none) and a key: read so rather than
+// looked up in a table of every combination, which every start would build.
 std::optional<Key> keyByName(std::string_view name) {
-  static const auto table = buildTable();
-  auto it = table.find(lower(name));
-  if (it == table.end()) return std::nullopt;
-  return it->second;
+  const std::string lowered = lower(name);
+  std::string_view rest = lowered;
+  if (rest == "backtab") return pairOf(NamedKey::kTab, Held::kShift);
+  static constexpr std::array<std::pair<std::string_view, Held>, 3> kHeldPrefix = {
+      {{"shift-", Held::kShift}, {"ctrl-", Held::kCtrl}, {"alt-", Held::kAlt}}};
+  Held held = Held::kNone;
+  for (const auto& [prefix, prefixHeld] : kHeldPrefix) {
+    if (rest.starts_with(prefix)) {
+      rest.remove_prefix(prefix.size());
+      held = prefixHeld;
+      break;
+    }
+  }
+  if (rest.size() == 1) {
+    const auto c = static_cast<unsigned char>(rest[0]);
+    if (held == Held::kCtrl && c >= 'a' && c <= 'z') return ctrlKeyForCharacter(c);
+    if (held == Held::kAlt && ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return altKeyForCharacter(c);
+    return std::nullopt;
+  }
+  for (const NamedKeyRow& row : kNamedKeys) {
+    if (row.name == rest) return row.pairs[static_cast<std::size_t>(held)];
+  }
+  return std::nullopt;
 }
 
 std::optional<Key> ctrlKeyForCharacter(unsigned char c) {

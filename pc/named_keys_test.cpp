@@ -42,7 +42,9 @@ TEST(NamedKeys, ScriptNamesGiveThePcPairs) {
     EXPECT_EQ(*pair, c.pair);
   }
   // Combinations the PC has no code for are no names either.
-  for (std::string none : {"Shift-Up", "Ctrl-Esc", "Shift-Enter", "Break", "Alt-Space"}) {
+  // Nor are two modifiers at once, Ctrl with a digit, Shift with a letter or a bare modifier.
+  for (std::string none : {"Shift-Up", "Ctrl-Esc", "Shift-Enter", "Break", "Alt-Space", "Ctrl-Alt-Del", "Ctrl-Shift-Tab",
+                           "Ctrl-1", "Shift-A", "Alt-", "Ctrl-F13", "K"}) {
     EXPECT_FALSE(detail::keyByName(none).has_value()) << none;
   }
 }
