@@ -126,8 +126,9 @@ bool CreateResultFile(const TextFiles& text, const std::array<verscan::SearchWor
     return false;
   }
   verscan::DigitCounter<3> number(1);
-  name = verscan::ChooseResultFile(words[0], number);
-  if (!file.Create(words[0], number, name)) {
+  std::string path;
+  name = verscan::ChooseResultFile(words[0], number, &path);
+  if (!file.Create(words[0], number, name, path)) {
     *error = "cannot create " + text.workDirectory + "/" + std::string(name.trimmed());
     return false;
   }

@@ -146,8 +146,12 @@ File File::open(std::string_view dosName, Access access) {
 }
 
 File File::create(std::string_view dosName, Create how, bool privateFile) {
+  return createHost(hostPath(dosName), how, privateFile);
+}
+
+File File::createHost(const std::string& path, Create how, bool privateFile) {
   int flags = O_RDWR | O_CREAT | (how == Create::kExclusive ? O_EXCL : O_TRUNC);
-  int fd = detail::openHostPath(hostPath(dosName), flags, privateFile ? 0600 : 0666, detail::Expect::kFile);
+  int fd = detail::openHostPath(path, flags, privateFile ? 0600 : 0666, detail::Expect::kFile);
   if (fd < 0) return File(-1, fromErrno(errno));
   return File(fd, kOk);
 }

@@ -64,8 +64,9 @@ class File {
   // program memory.
   static File create(std::string_view dosName, Create how = Create::kTruncate,
                      bool privateFile = false);
-  // Opens a POSIX path as it stands (no name mapping).
+  // Opens or makes a POSIX path as it stands (no name mapping).
   static File openHost(const std::string& path, Access access);
+  static File createHost(const std::string& path, Create how = Create::kTruncate, bool privateFile = false);
 
   bool isOpen() const { return fd_ >= 0; }
   explicit operator bool() const { return isOpen(); }

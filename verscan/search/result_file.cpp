@@ -15,13 +15,15 @@ std::array<std::string, 7> ResultHeader(const std::array<SearchWord, 3>& words, 
   return formats::ResultHeader({words[0].view(), words[1].view(), words[2].view()}, modeWord);
 }
 
-bool ResultFile::Create(const SearchWord& word1, DigitCounter<3>& number, ResultFileName& name) {
+bool ResultFile::Create(const SearchWord& word1, DigitCounter<3>& number, ResultFileName& name,
+                        const std::string& hostPath) {
   failed_ = false;
   used_ = 0;
   // Left uninitialised: only the bytes put into it are ever read.
   if (!buffer_) buffer_.reset(new char[kBufferBytes]);
   for (int tried = 0; tried < kNumbers; ++tried) {
-    file_ = pc::dos::File::create(name.view(), pc::dos::Create::kExclusive);
+    file_ = tried == 0 && !hostPath.empty() ? pc::dos::File::createHost(hostPath, pc::dos::Create::kExclusive)
+                                            : pc::dos::File::create(name.view(), pc::dos::Create::kExclusive);
     if (file_) return true;
     if (file_.error() != pc::dos::kFileExists) return false;
     number.increment();

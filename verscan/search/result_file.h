@@ -25,7 +25,9 @@ class ResultFile {
  public:
   // Creates the file named, never over an existing one: on a clash the
   // number counts on and name follows it. False when no name could be made.
-  bool Create(const SearchWord& word1, DigitCounter<3>& number, ResultFileName& name);
+  // hostPath: where name was just found to stand (ChooseResultFile), for
+  // the first try; empty to look it up.
+  bool Create(const SearchWord& word1, DigitCounter<3>& number, ResultFileName& name, const std::string& hostPath = {});
 
   void WriteHeader(const std::array<SearchWord, 3>& words, std::string_view modeWord);
   // A matched verse: its reference line, its lines up to the first blank

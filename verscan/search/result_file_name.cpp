@@ -23,10 +23,14 @@ ResultFileName NameResultFile(const SearchWord& word1, const DigitCounter<3>& nu
   return name;
 }
 
-ResultFileName ChooseResultFile(const SearchWord& word1, DigitCounter<3>& number) {
+ResultFileName ChooseResultFile(const SearchWord& word1, DigitCounter<3>& number, std::string* hostPath) {
   ResultFileName name = NameResultFile(word1, number);
   for (int tried = 1; tried < kNumbers; ++tried) {
-    if (!pc::dos::File::open(name.view(), pc::dos::Access::kRead)) break;
+    std::string path = pc::dos::hostPath(name.view());
+    if (!pc::dos::File::openHost(path, pc::dos::Access::kRead)) {
+      if (hostPath) *hostPath = std::move(path);
+      break;
+    }
     number.increment();
     name = NameResultFile(word1, number);
   }

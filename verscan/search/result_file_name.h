@@ -2,6 +2,8 @@
 // Result file names: the first four characters of search word 1, a hyphen,
 // a three-digit number and ".TXS" ("LOVE-001.TXS", "GOD--001.TXS").
 
+#include <string>
+
 #include "verscan/screen/digit_counter.h"
 #include "verscan/screen/fixed_text.h"
 #include "verse_check.h"
@@ -18,7 +20,8 @@ ResultFileName NameResultFile(const SearchWord& word1, const DigitCounter<3>& nu
 
 // Counts number on from where it stands (999 is followed by 000) to the
 // first name that cannot be opened for reading, trying each number once.
-// Returns that name.
-ResultFileName ChooseResultFile(const SearchWord& word1, DigitCounter<3>& number);
+// Returns that name; hostPath, when given, gets where the name was found to
+// stand on the host, so that ResultFile::Create need not look it up again.
+ResultFileName ChooseResultFile(const SearchWord& word1, DigitCounter<3>& number, std::string* hostPath = nullptr);
 
 }  // namespace verscan

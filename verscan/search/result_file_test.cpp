@@ -138,6 +138,24 @@ TEST(ResultFile, CreateTakesTheNextNumberOnAClash) {
   EXPECT_EQ(readFile("KING-001.TXS"), "keep me");
 }
 
+// Where the name was found to stand when it was chosen is only where the
+// file is tried first: one made there meanwhile still counts as a clash.
+TEST(ResultFile, CreateAtTheChosenPlaceNeverOverwrites) {
+  TemporaryDirectory dir;
+  DigitCounter<3> number(1);
+  std::string path;
+  ResultFileName name = ChooseResultFile(kKingLord[0], number, &path);
+  ASSERT_EQ(name, "KING-001.TXS");
+  EXPECT_EQ(std::filesystem::path(path).filename(), "KING-001.TXS");
+  writeFile("KING-001.TXS", "keep me");
+  ResultFile file;
+  ASSERT_TRUE(file.Create(kKingLord[0], number, name, path));
+  EXPECT_EQ(name, "KING-002.TXS");
+  ASSERT_TRUE(file.Close());
+  EXPECT_EQ(readFile("KING-001.TXS"), "keep me");
+  EXPECT_TRUE(std::filesystem::exists("KING-002.TXS"));
+}
+
 TEST(ResultFile, CreateFailsWhenTheDirectoryRefuses) {
   if (getuid() == 0) GTEST_SKIP() << "root writes anywhere";
   TemporaryDirectory dir;

@@ -25,7 +25,7 @@ class SearchRun : public BookEvents {
 
   bool Run() {
     state_.resultFileNumber.setValue(1);
-    state_.resultFileName = ChooseResultFile(state_.searchWords[0], state_.resultFileNumber);
+    state_.resultFileName = ChooseResultFile(state_.searchWords[0], state_.resultFileNumber, &resultPath_);
     state_.redrawFlag = "Y";
     state_.resultFileOpen = "0";
     bool created = WalkBooks();
@@ -72,6 +72,7 @@ class SearchRun : public BookEvents {
       state_.bookFileName = *book;
       if (!reader_.Open(book->trimmed())) {
         countLine_.Forget();  // the prompt clears the screen
+        resultPath_.clear();  // the directory may change while the user is asked
         if (!MissingBookGoOn(*book, state_.bookList)) return true;
         state_.redrawFlag = "Y";
         continue;
@@ -88,7 +89,7 @@ class SearchRun : public BookEvents {
   }
 
   bool CreateResultFile() {
-    if (!file_.Create(state_.searchWords[0], state_.resultFileNumber, state_.resultFileName)) return false;
+    if (!file_.Create(state_.searchWords[0], state_.resultFileNumber, state_.resultFileName, resultPath_)) return false;
     file_.WriteHeader(state_.searchWords, state_.modeWord.view());
     return true;
   }
@@ -160,6 +161,7 @@ class SearchRun : public BookEvents {
   BookReader reader_;
   VerseCheck check_;
   ResultFile file_;
+  std::string resultPath_;  // where the chosen name stands, as found when it was chosen
   unsigned versesWritten_ = 0;
   MatchCountLine countLine_;
 };
