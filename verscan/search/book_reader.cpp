@@ -122,8 +122,9 @@ LineKind BookReader::ApplyLine(BookEvents& events) {
 }
 
 bool BookReader::PassVerses(std::size_t from, std::size_t firstLineEnd) {
-  if (!pass_) return false;
+  if (!pass_ || !backOff_.ShouldAsk()) return false;
   const std::size_t to = pass_->Target(from, firstLineEnd);
+  backOff_.Asked(to > from ? to - from : 0);
   if (to <= from) return false;
   if (std::optional<std::string_view> start = pass_->LastVerseStart(from, to)) reference_.TakeVerseNumber(*start);
   text_.MoveTo(to);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "book_text.h"
+#include "pass_back_off.h"
 #include "pc/dos.h"
 #include "reference_line.h"
 #include "verse_buffer.h"
@@ -77,7 +78,8 @@ class BookReader {
   // moves under them.
   void KeepPendingLines();
   // Passes over the verses from the line start from on that cannot match;
-  // false when there are none to pass.
+  // false when there are none to pass, or when it is not asked (see
+  // PassBackOff).
   bool PassVerses(std::size_t from, std::size_t firstLineEnd);
   void Append(std::string_view text);
   void EndVerse(BookEvents& events);
@@ -86,6 +88,7 @@ class BookReader {
   WordFilter* filter_;
   std::size_t budget_;
   std::optional<VersePass> pass_;
+  PassBackOff backOff_;
   // The book file and the window of it in memory: its lines are read
   // where they lie.
   pc::dos::File file_;

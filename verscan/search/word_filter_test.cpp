@@ -127,16 +127,22 @@ TEST(WordFilter, WordsWithPcLettersKeepEveryMatch) {
 // Random books from a small alphabet, with every kind of line and line
 // end, so that words, near-words, full and overlong lines, tabs and verses
 // of many lines meet often. Sparse books are long with few headings and
-// words, so that long stretches are passed over.
-std::string RandomBook(std::mt19937& random, bool sparse) {
+// words, so that long stretches are passed over; crowded books are long
+// with a word in nearly every line, so that the reader stops asking to
+// pass over verses, and a line without one now and then, so that it
+// starts again.
+enum class Crowd { Dense, Sparse, Crowded };
+std::string RandomBook(std::mt19937& random, Crowd crowd) {
+  const bool sparse = crowd == Crowd::Sparse;
+  const bool long_ = crowd != Crowd::Dense;
   const std::string alphabet = "   kKiInNgGlLoOrRdD,.'\"-1";
   const std::vector<std::string> pieces = {"KING", "lord", "LORD", "King", "LORDS", "KI", "ng"};
   const std::vector<std::string> lineEnds = {"\r\n", "\r\n", "\r\n", "\n", "\r"};
   const std::vector<std::string> shortLines = {"BOOK", "....", "  ", " ", "B", ".", "     "};
-  const unsigned headings = sparse ? 200 : 8;
+  const unsigned headings = long_ ? 200 : 8;
   const unsigned words = sparse ? 300 : 5;
   std::string book;
-  for (int lines = 1 + static_cast<int>(random() % (sparse ? 600 : 60)); lines > 0; --lines) {
+  for (int lines = 1 + static_cast<int>(random() % (long_ ? 600 : 60)); lines > 0; --lines) {
     std::string line;
     unsigned kind = random() % headings;
     if (kind == 0) {
@@ -150,21 +156,25 @@ std::string RandomBook(std::mt19937& random, bool sparse) {
     } else {
       line = random() % 2 ? "  " + std::to_string(random() % 200) + " " : "";
     }
-    std::size_t length = random() % (sparse ? 40 : 4) == 0 ? 76 + random() % 8 : random() % 70;
+    std::size_t length = random() % (long_ ? 40 : 4) == 0 ? 76 + random() % 8 : random() % 70;
+    const bool wordless = crowd == Crowd::Crowded && random() % 30 == 0;
     while (line.size() < length) {
-      if (random() % words == 0) {
+      if (!wordless && random() % words == 0) {
         line += pieces[random() % pieces.size()];
-      } else if (random() % (sparse ? 2000 : 40) == 0) {
+      } else if (random() % (long_ ? 2000 : 40) == 0) {
         line += '\t';
       } else {
         line += alphabet[random() % alphabet.size()];
       }
     }
-    book += line + (random() % (sparse ? 500 : 50) == 0 ? std::string(1, '\0') : "") + lineEnds[random() % lineEnds.size()];
+    book += line + (random() % (long_ ? 500 : 50) == 0 ? std::string(1, '\0') : "") + lineEnds[random() % lineEnds.size()];
   }
   if (random() % 10 == 0) book += "\x1A" "KING LORD\r\n";
   return book;
 }
+
+// Rounds of random books: dense ones, every fourth sparse.
+Crowd RoundsCrowd(int round) { return round % 4 == 3 ? Crowd::Sparse : Crowd::Dense; }
 
 const std::vector<Words> kRandomSearches = {
     {SearchWord("KING"), SearchWord("LORD"), SearchWord("")},
@@ -182,8 +192,8 @@ const std::vector<Words> kRandomSearches = {
 TEST(WordFilter, KeepsEveryMatchOfRandomBooks) {
   pc::testing::CurrentScratchDirectory directory;
   std::mt19937 random(22);
-  for (int round = 0; round < 400; ++round) {
-    const std::string book = RandomBook(random, round % 4 == 3);
+  for (int round = 0; round < 450; ++round) {
+    const std::string book = RandomBook(random, round < 400 ? RoundsCrowd(round) : Crowd::Crowded);
     for (byte_marks::Form form : kForms) {
       if (!byte_marks::Available(form)) continue;
       const byte_marks::UsingForm chosen(form);
@@ -219,7 +229,7 @@ TEST(WordFilter, WideAndNarrowScansAgree) {
   if (!byte_marks::Available(byte_marks::Form::kWide)) GTEST_SKIP() << "this processor has no AVX2";
   std::mt19937 random(23);
   for (int round = 0; round < 200; ++round) {
-    const std::string book = RandomBook(random, round % 4 == 3);
+    const std::string book = RandomBook(random, RoundsCrowd(round));
     for (const Words& words : kRandomSearches) {
       for (SearchMode mode : kModes) {
         for (std::size_t window : {std::size_t{128}, std::size_t{300}, BookText::kBudget}) {
