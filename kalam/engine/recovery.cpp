@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <string>
 
 #include "kalam/engine/engine_state.h"
 #include "kalam/engine/file_forms.h"
@@ -108,16 +109,11 @@ void TemporaryInUse(std::string_view dosName) {
   CopyPath(temporaryPath, dosName.empty() ? std::string() : pc::dos::hostPath(dosName));
 }
 
-std::string RecoveryName(std::string_view hostPath, int n) {
-  std::string name(hostPath);
-  if (n > 0) name += "." + std::to_string(n);
-  return name + ".SAV";
-}
-
 void NoteRecoveryName(EditorWorkArea& state) {
   const std::string path = pc::dos::hostPath(pc::dos::linkTarget(state.file.path));
   if (watched == &state) CopyPath(filePath, path);
-  const std::string recovery = RecoveryName(path, 0);
+  // NAME.SAV, the first name a recovery file takes.
+  const std::string recovery = path + ".SAV";
   if (::access(recovery.c_str(), F_OK) == 0) {
     const std::string name = recovery.substr(recovery.find_last_of('/') + 1);
     state.file.notice = "Recovery file " + name + " exists";

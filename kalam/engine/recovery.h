@@ -6,7 +6,6 @@
 // standard error. Loading a file whose recovery file exists leaves a
 // notice for the next run.
 
-#include <string>
 #include <string_view>
 
 namespace kalam {
@@ -23,7 +22,5 @@ void TemporaryInUse(std::string_view dosName);
 // The text as it stands, the current line included, written in the file's
 // form to fd; false when a write failed. Safe inside a signal handler.
 bool WriteRecoveryText(const EditorWorkArea& state, int fd);
-// The recovery file for a host path, the n-th choice (0: "NAME.SAV").
-std::string RecoveryName(std::string_view hostPath, int n);
 
 }  // namespace kalam
