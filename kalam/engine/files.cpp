@@ -188,15 +188,26 @@ int SaveInPlace(const std::string& name, std::string_view bytes) {
   return closed ? kSaveDone : kSaveCloseFailed;
 }
 
-void NameText(EditorWorkArea& state, const NormalisedName& name) {
+// Another text in the engine: its name, form and bytes (none for a file
+// that could not be opened), with the notices it leaves.
+void TakeText(EditorControl& control, EditorWorkArea& state, const NormalisedName& name,
+              const FileText& loaded) {
   auto& shown = state.file.shownName;
   const std::size_t length = std::min(name.name.size(), shown.size() - 1);
   std::memcpy(shown.data(), name.name.data(), length);
   shown[length] = '\0';
   state.file.path = name.path;
-  state.file.form = {};
   state.file.notice.clear();
   NoteRecoveryName(state);
+  state.window.countedLine = 0;
+  state.file.form = loaded.form;
+  if (loaded.form.shownAsBytes) {
+    state.file.notice = "UTF-8 characters without a PC form: shown and kept as bytes";
+  }
+  std::memcpy(state.text.bytes, loaded.text.data(), loaded.text.size());
+  state.text.end = static_cast<unsigned>(loaded.text.size());
+  state.text.bytes[state.text.end] = 0;
+  control.textLength = static_cast<uint16_t>(state.text.end);
 }
 
 }  // namespace
@@ -208,11 +219,7 @@ int EditorLoad(EditorControl& control, std::string_view fileName) {
   const NormalisedName name = NormaliseFileName(fileName, control.setup.defaultExtension);
   pc::dos::File file = pc::dos::File::open(name.path, pc::dos::Access::kReadWrite);
   if (!file) {
-    NameText(state, name);
-    state.window.countedLine = 0;  // another text
-    state.text.end = 0;
-    state.text.bytes[0] = 0;
-    control.textLength = 0;
+    TakeText(control, state, name, FileText{});
     return kLoadCannotOpen;
   }
   // A file that cannot be read whole is not taken as an empty one: saving
@@ -225,16 +232,7 @@ int EditorLoad(EditorControl& control, std::string_view fileName) {
   file.close();
   std::optional<FileText> loaded = TextOfFile(bytes, state.text.capacity);
   if (!loaded) return kLoadTooLong;
-  NameText(state, name);
-  state.window.countedLine = 0;
-  state.file.form = loaded->form;
-  if (loaded->form.shownAsBytes) {
-    state.file.notice = "UTF-8 characters without a PC form: shown and kept as bytes";
-  }
-  std::memcpy(state.text.bytes, loaded->text.data(), loaded->text.size());
-  state.text.end = static_cast<unsigned>(loaded->text.size());
-  state.text.bytes[state.text.end] = 0;
-  control.textLength = static_cast<uint16_t>(state.text.end);
+  TakeText(control, state, name, *loaded);
   return kLoadDone;
 }
 
