@@ -13,6 +13,7 @@
 #include "kalam/engine/line.h"
 #include "kalam/engine/recovery.h"
 #include "kalam/engine/text.h"
+#include "pc/named_keys.h"
 #include "pc/video.h"
 
 namespace kalam {
@@ -25,6 +26,15 @@ constexpr std::size_t kExtensionBytes = sizeof(EngineSetup::defaultExtension);
 uint8_t ZeroBased(uint8_t coordinate) { return coordinate > 0 ? coordinate - 1 : 0; }
 
 }  // namespace
+
+ExitKeyTable FunctionKeyExits() {
+  ExitKeyTable table;
+  for (int number = 1; number <= 10; ++number) {
+    table.insert(table.end(), {2, 0, pc::scanOf(pc::functionKey(number))});
+  }
+  table.push_back(0);
+  return table;
+}
 
 void WorkAreaRelease::operator()(EditorWorkArea* area) const { delete area; }
 

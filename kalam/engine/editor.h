@@ -52,6 +52,8 @@ constexpr int kRunEndEdit = -1;
 // n key bytes, ended by a length byte 0. An extended key is 0 and its scan
 // code (F1 = 0, 0x3B). EditorRun returns the 0-based index of the entry typed.
 using ExitKeyTable = std::vector<uint8_t>;
+// F1 to F10 as their BIOS pairs: F1 ends a run with 0, F10 with 9.
+ExitKeyTable FunctionKeyExits();
 
 // Called at every keyboard check: code 1 with the lock state (BIOS shift
 // flags & 0x70) when it differs from the previous check (the first check

@@ -13,7 +13,6 @@
 #include "palette.h"
 #include "pc/keyboard.h"
 #include "pc/machine.h"
-#include "pc/named_keys.h"
 #include "screenkit/cursor.h"
 #include "screenkit/key_codes.h"
 #include "screenkit/screen_kit.h"
@@ -33,16 +32,6 @@ const std::string kFarewell = "KALAM says bye-bye";
 const std::string kCannotRun = "Unable to run the Editor." + std::string(11, ' ') + "Press any key ...";
 const std::string kCannotLoad = "Unable to load the file." + std::string(10, ' ') + "Press any key ...";
 const std::string kCannotSave = "Unable to save file." + std::string(13, ' ') + "Press any key ...";
-
-// What the function keys F1 to F10 are to the engine: their BIOS pairs.
-ExitKeyTable FunctionKeyTable() {
-  ExitKeyTable table;
-  for (int number = 1; number <= 10; ++number) {
-    table.insert(table.end(), {2, 0, pc::scanOf(pc::functionKey(number))});
-  }
-  table.push_back(0);
-  return table;
-}
 
 // Engine results: the index of the function key typed.
 enum FunctionKey { kF1 = 0, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10 };
@@ -104,7 +93,7 @@ class Shell {
   bool StartEngine() {
     uint8_t snow = screenkit::ScreenIsColour() && !screenkit::HasEgaOrBetter() ? 1 : 0;
     int created = EditorCreate(control_, kWorkAreaSize, 1, 2, 80, 24, snow, kOptionInsert, kDefaultExtension,
-                               FunctionKeyTable(), [this](uint16_t code, uint16_t state) {
+                               FunctionKeyExits(), [this](uint16_t code, uint16_t state) {
                                  if (code == kEventLockState) DrawLockIndicator(palette_, state);
                                });
     if (created != kCreateReady) {

@@ -2,8 +2,6 @@
 
 #include <cctype>
 
-#include "pc/named_keys.h"
-
 namespace kalam::testing {
 namespace {
 
@@ -13,15 +11,6 @@ std::string Upper(std::string text) {
 }
 
 }  // namespace
-
-ExitKeyTable FunctionKeys() {
-  ExitKeyTable table;
-  for (int number = 1; number <= 10; ++number) {
-    table.insert(table.end(), {2, 0, pc::scanOf(pc::functionKey(number))});
-  }
-  table.push_back(0);
-  return table;
-}
 
 std::string DosName(const std::string& hostPath) {
   std::string dos = "C:" + hostPath;
@@ -33,7 +22,7 @@ TestEngine::TestEngine(uint16_t workAreaSize, uint16_t options, EngineWindow win
     : script_(std::make_unique<pc::testing::ScriptRun>("")) {
   control.setup.screen.colour = {0x1E, 0x40, 0x70, 0x4E};
   EditorCreate(control, workAreaSize, window.left, window.top, window.right, window.bottom, 0,
-               options, ".BAT", FunctionKeys(), nullptr);
+               options, ".BAT", FunctionKeyExits(), nullptr);
 }
 
 TestEngine::~TestEngine() { EditorRelease(control); }

@@ -19,9 +19,6 @@
 
 namespace kalam::testing {
 
-// F1 to F10, as KALAM gives them: F1 ends a run with 0, F10 with 9.
-ExitKeyTable FunctionKeys();
-
 // A host path as the engine normalises it: C:\...\NAME in upper case.
 std::string DosName(const std::string& hostPath);
 
