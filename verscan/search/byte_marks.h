@@ -53,21 +53,6 @@ inline uint32_t AnyLetter(const char* p, const std::array<char, 3>& lower) {
   return static_cast<uint32_t>(_mm_movemask_epi8(hits));
 }
 
-// Copies the first length bytes of 80 from p (all 80 readable) to out and
-// fills the rest of the 80 with blanks, a block at a time.
-inline void CopyPadded80(char* out, const char* p, std::size_t length) {
-  const __m128i blanks = _mm_set1_epi8(' ');
-  const __m128i end = _mm_set1_epi8(static_cast<char>(length));
-  __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-  for (std::size_t i = 0; i < 80; i += 16) {
-    __m128i keep = _mm_cmplt_epi8(index, end);
-    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                     _mm_or_si128(_mm_and_si128(keep, bytes), _mm_andnot_si128(keep, blanks)));
-    index = _mm_add_epi8(index, _mm_set1_epi8(16));
-  }
-}
-
 #else
 
 inline constexpr std::size_t kBlock = 8;
@@ -115,11 +100,6 @@ inline uint32_t AnyLetter(const char* p, const std::array<char, 3>& lower) {
   uint64_t hits = 0;
   for (char letter : lower) hits |= detail::ZeroBytes(bytes ^ (static_cast<unsigned char>(letter) * detail::kOnes));
   return detail::Gather(hits);
-}
-
-inline void CopyPadded80(char* out, const char* p, std::size_t length) {
-  std::memcpy(out, p, length);
-  std::memset(out + length, ' ', 80 - length);
 }
 
 #endif
