@@ -56,6 +56,8 @@ std::string KingLordResult(bool withExodus) {
   return text;
 }
 
+ScriptRun Script(std::string_view keys) { return ScriptRun(keys, {25, 3, "VERSCAN"}); }
+
 class SearchRun : public ::testing::Test {
  protected:
   SearchRun() {
@@ -81,20 +83,23 @@ class SearchRun : public ::testing::Test {
     });
   }
 
+  // Runs the search with no key pressed.
+  bool RunWithoutKeys(bool& shown) {
+    ScriptRun script = Script("");
+    return Run(script, shown);
+  }
+
   TemporaryDirectory dir;
   VerscanState state;
 };
-
-ScriptRun Script(std::string_view keys) { return ScriptRun(keys, {25, 3, "VERSCAN"}); }
 
 // A result file named from a word with a PC letter beyond ASCII: that
 // letter is UTF-8 in the name on disk.
 TEST_F(SearchRun, AResultFileNameIsUtf8OnDisk) {
   writeFile("01-GENS.TXT", "BOOK             THE FIRST BOOK\r\n\r\n.....CHAPTER 1\r\n    1 An \x82migr\x82 came.\r\n");
   Prepare("01", {"\x82MIGR\x82", "CAME", ""}, "O");
-  ScriptRun script = Script("");
   bool shown = false;
-  ASSERT_TRUE(Run(script, shown));
+  ASSERT_TRUE(RunWithoutKeys(shown));
   EXPECT_EQ(state.resultFileName, "\x82MIG-001.TXS");  // as the program names it
   EXPECT_TRUE(std::filesystem::exists(dir.file("\xc3\xa9MIG-001.TXS")));
   EXPECT_FALSE(std::filesystem::exists(dir.file("\x82MIG-001.TXS")));
@@ -102,9 +107,8 @@ TEST_F(SearchRun, AResultFileNameIsUtf8OnDisk) {
 
 TEST_F(SearchRun, WritesEveryMatchingVerseUnderItsReference) {
   Prepare("01,02", {"KING", "LORD", ""});
-  ScriptRun script = Script("");
   bool shown = false;
-  ASSERT_TRUE(Run(script, shown));
+  ASSERT_TRUE(RunWithoutKeys(shown));
   EXPECT_TRUE(shown);
   EXPECT_EQ(state.resultFileName, "KING-001.TXS");
   EXPECT_EQ(readFile("KING-001.TXS"), KingLordResult(true));
@@ -120,9 +124,8 @@ TEST_F(SearchRun, WritesEveryMatchingVerseUnderItsReference) {
 TEST_F(SearchRun, NextSearchTakesTheNextNumber) {
   writeFile("KING-001.TXS", "earlier");
   Prepare("02", {"KING", "", ""}, "O");
-  ScriptRun script = Script("");
   bool shown = false;
-  ASSERT_TRUE(Run(script, shown));
+  ASSERT_TRUE(RunWithoutKeys(shown));
   EXPECT_EQ(state.resultFileName, "KING-002.TXS");
   EXPECT_EQ(readFile("KING-001.TXS"), "earlier");
 }
@@ -317,9 +320,8 @@ TEST_F(SearchRun, ResultFileThatCannotBeWrittenIsReportedAndRemoved) {
 TEST_F(SearchRun, Word1WithPathCharactersNamesAFileHere) {
   writeFile("01-GENS.TXT", "    1 a word\r\n");
   Prepare("01", {"A \\..", "", ""}, "O");
-  ScriptRun script = Script("");
   bool shown = false;
-  ASSERT_TRUE(Run(script, shown));
+  ASSERT_TRUE(RunWithoutKeys(shown));
   EXPECT_TRUE(shown);
   EXPECT_EQ(state.resultFileName, "A----001.TXS");
   EXPECT_TRUE(std::filesystem::exists("A----001.TXS"));
