@@ -94,15 +94,13 @@ bool FormWriter::flush() {
 }
 
 bool FormWriter::put(char c) {
-  if (form_.utf8 && (c & 0x80) != 0) {
-    for (char byte : pc::cp437ToUtf8(static_cast<uint8_t>(c))) {
-      if (used_ == sizeof buffer_ && !flush()) return false;
-      buffer_[used_++] = byte;
-    }
-    return ok_;
+  const std::string_view bytes = form_.utf8 && (c & 0x80) != 0
+                                     ? std::string_view(pc::cp437ToUtf8(static_cast<uint8_t>(c)))
+                                     : std::string_view(&c, 1);
+  for (char byte : bytes) {
+    if (used_ == sizeof buffer_ && !flush()) return false;
+    buffer_[used_++] = byte;
   }
-  if (used_ == sizeof buffer_ && !flush()) return false;
-  buffer_[used_++] = c;
   return ok_;
 }
 
