@@ -6,10 +6,9 @@
 // file the words of its search stand out.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
-
-#include <optional>
 #include <vector>
 
 #include "book_places.h"

@@ -9,9 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <string_view>
-
 #include <string>
+#include <string_view>
 
 #include "kalam/engine/editor.h"
 #include "kalam/engine/file_forms.h"
