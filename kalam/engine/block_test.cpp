@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "kalam/testing/test_engine.h"
@@ -194,9 +193,7 @@ TEST(BlockTest, DiskFullLeavesNoPartlyWrittenFile) {
       EXPECT_TRUE(Shows(outcome, "Disk full. Press <ESC>"));
       EXPECT_FALSE(engine.directory.exists("BIG.BAT"));
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(engine.directory.path()),
-                            std::filesystem::directory_iterator()),
-              old ? 2 : 1);
+    EXPECT_EQ(engine.directory.entries(), old ? 2 : 1);
     EXPECT_EQ(engine.text(), text);
   }
 }

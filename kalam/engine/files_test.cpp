@@ -295,7 +295,7 @@ TEST(EditorSave, InADirectoryClosedToUsTheFileIsRewrittenInPlace) {
   if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "cannot become an unprivileged user";
   ASSERT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(engine.directory.read("closed/TEXT.TXT"), "short\x1a");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  EXPECT_EQ(engine.directory.entries("closed"), 1);
 }
 
 // Only a regular file is replaced: a FIFO, a device (through a link too)
@@ -315,22 +315,19 @@ TEST(EditorSave, ReplacesOnlyARegularFile) {
   EXPECT_TRUE(fs::is_fifo(engine.directory.file("FIFO.TXT")));
   EXPECT_TRUE(fs::is_symlink(engine.directory.file("LOOP.TXT")));
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(engine.directory.path()), fs::directory_iterator()),
-            3);
+  EXPECT_EQ(engine.directory.entries(), 3);
 }
 
 // Temporary files are dotfiles with names made at random: leftovers of
 // any number block nothing, and a save leaves none of its own.
 TEST(EditorSave, LeftoverTemporaryFilesBlockNothing) {
-  namespace fs = std::filesystem;
   TestEngine engine;
   engine.loadText("text");
   for (int n = 0; n < 100; ++n) engine.directory.write("KALAM" + std::to_string(n) + ".$$$", "");
   engine.run(R"("new " Ctrl-K "d")");
   ASSERT_EQ(EditorSave(engine.control, false), kSaveDone);
   EXPECT_EQ(engine.directory.read("TEXT.TXT"), "new text\x1a");
-  EXPECT_EQ(std::distance(fs::directory_iterator(engine.directory.path()), fs::directory_iterator()),
-            101);
+  EXPECT_EQ(engine.directory.entries(), 101);
 }
 
 TEST(EditorSave, BackupKeepsTheOldFile) {

@@ -1,6 +1,8 @@
 #include "kalam/testing/test_engine.h"
 
 #include <cctype>
+#include <filesystem>
+#include <iterator>
 
 namespace kalam::testing {
 namespace {
@@ -16,6 +18,11 @@ std::string DosName(const std::string& hostPath) {
   std::string dos = "C:" + hostPath;
   for (char& c : dos) c = c == '/' ? '\\' : c;
   return Upper(dos);
+}
+
+long EngineDirectory::entries(std::string_view name) const {
+  namespace fs = std::filesystem;
+  return static_cast<long>(std::distance(fs::directory_iterator(file(name)), fs::directory_iterator()));
 }
 
 TestEngine::TestEngine(uint16_t workAreaSize, uint16_t options, EngineWindow window)

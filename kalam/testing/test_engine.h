@@ -26,6 +26,8 @@ std::string DosName(const std::string& hostPath);
 class EngineDirectory : public pc::testing::CurrentScratchDirectory {
  public:
   std::string dosName(std::string_view name) const { return DosName(file(name)); }
+  // How many entries the directory name holds ("": this one).
+  long entries(std::string_view name = "") const;
 };
 
 struct EngineWindow {
