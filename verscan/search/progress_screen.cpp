@@ -47,8 +47,6 @@ void ShowCounters(const VerscanState& state) {
   ShowText(14, 37, CounterText(state.bookList.booksLeft), Look::Emphasis);
 }
 
-void ShowMatchCount(const VerscanState& state) { MatchCountLine().Show(state.matchCount); }
-
 void MatchCountLine::Show(const DigitCounter<6>& count) {
   count_ = EditMatchCount(count);
   Keep(count.text());

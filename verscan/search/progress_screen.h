@@ -21,7 +21,6 @@ void ShowChapterLabel(std::string_view label);
 // The counters with their box, or only the two counters.
 void ShowCountersBox(const VerscanState& state);
 void ShowCounters(const VerscanState& state);
-void ShowMatchCount(const VerscanState& state);
 
 // The match count line kept up to date a match at a time: once it is shown,
 // only the characters of the count that change are written again.

@@ -191,7 +191,7 @@ TEST(ProgressScreen, CountersAndMatchCount) {
   state.bookList.booksLeft.setValue(32);
   state.matchCount.setValue(1234);
   ShowCountersBox(state);
-  ShowMatchCount(state);
+  MatchCountLine().Show(state.matchCount);
   pc::testing::Snapshot screen = script.screen();
   EXPECT_EQ(screen.text(12, 9, 9), "┌");
   EXPECT_EQ(screen.text(15, 72, 72), "┘");
@@ -216,10 +216,8 @@ TEST(ProgressScreen, MatchCountCountedOnShowsAsDrawnWhole) {
       line.Update(count);
     }
     pc::testing::Snapshot counted = script.screen();
-    VerscanState whole;
-    whole.matchCount = count;
     ClearScreen();
-    ShowMatchCount(whole);
+    MatchCountLine().Show(count);
     pc::testing::Snapshot drawn = script.screen();
     EXPECT_EQ(counted.text(17, 1, 80), drawn.text(17, 1, 80)) << "from " << from;
     for (int column = 1; column <= 80; ++column) {
