@@ -1,5 +1,6 @@
 #pragma once
-// Splits a book held whole in memory into its lines, without copying them.
+// Splits a book in memory, held whole or a window of it at a time, into its
+// lines, without copying them.
 //
 // A line ends at CR LF, at LF or at a lone CR; a Ctrl-Z ends the text, as
 // in any DOS text file; a last line without an end still counts. Every
