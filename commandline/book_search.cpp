@@ -2,6 +2,7 @@
 
 #include "formats/book_table.h"
 #include "verscan/search/book_reader.h"
+#include "text_files.h"
 #include "word_index_file.h"
 
 namespace commandline {
@@ -82,8 +83,7 @@ std::vector<int> SearchBooks(const std::vector<int>& books, const std::string& b
 
 std::vector<std::string> BookPaths(const std::string& bookDirectory) {
   std::vector<std::string> paths;
-  for (const formats::BookFile& book : formats::BookFiles())
-    paths.push_back(bookDirectory + "/" + std::string(book.fileName));
+  for (int book = 1; book <= formats::kBookCount; ++book) paths.push_back(BookPath(bookDirectory, book));
   return paths;
 }
 

@@ -179,7 +179,7 @@ int SearchCommand(const std::vector<std::string>& arguments, const FindText& fin
   int status = kFound;
   for (int book : SearchBooks(books, bookDirectory, words, mode, found, indexed ? &indexed->index : nullptr,
                               indexed ? &indexed->files : nullptr)) {
-    Complain(err, "cannot read " + bookDirectory + "/" + std::string(formats::BookFiles()[book - 1].fileName));
+    Complain(err, "cannot read " + BookPath(bookDirectory, book));
     status = kTrouble;
   }
   if (options->count) out << found.Count() << '\n';

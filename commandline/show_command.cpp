@@ -34,9 +34,7 @@ class Books {
     return found->second ? &*found->second : nullptr;
   }
 
-  std::string Path(int number) const {
-    return directory_ + "/" + std::string(formats::BookFiles()[number - 1].fileName);
-  }
+  std::string Path(int number) const { return BookPath(directory_, number); }
 
  private:
   std::string directory_;

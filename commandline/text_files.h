@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "formats/book_table.h"
+
 namespace commandline {
 
 struct TextFiles {
@@ -16,6 +18,11 @@ struct TextFiles {
 
 // The text named ("" for the default one), or nothing with *error saying why.
 using FindText = std::function<std::optional<TextFiles>(const std::string& name, std::string* error)>;
+
+// The file of book n (1 to 66) in a text's book directory.
+inline std::string BookPath(const std::string& bookDirectory, int book) {
+  return bookDirectory + "/" + std::string(formats::BookFiles()[book - 1].fileName);
+}
 
 // Exit statuses, as grep's.
 inline constexpr int kFound = 0;

@@ -2,11 +2,13 @@
 
 #include <fstream>
 
+#include "text_files.h"
+
 namespace commandline {
 
 const formats::Language& LanguageOfBooks(const std::string& bookDirectory) {
   for (int book = 1; book <= formats::kBookCount; ++book) {
-    std::ifstream file(bookDirectory + "/" + std::string(formats::BookFiles()[book - 1].fileName), std::ios::binary);
+    std::ifstream file(BookPath(bookDirectory, book), std::ios::binary);
     std::string heading;
     if (!file || !std::getline(file, heading)) continue;
     return formats::LanguageOfHeading(book, heading);
