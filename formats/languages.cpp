@@ -1,6 +1,7 @@
 #include "book_table.h"
 
 #include "book_line.h"
+#include "trimmed.h"
 
 namespace formats {
 
@@ -12,8 +13,7 @@ const Language* LanguageByCode(std::string_view code) {
 
 const Language& LanguageOfHeading(int book, std::string_view headingLine) {
   if (book < 1 || book > kBookCount) return English();
-  std::string_view title = kBookTitle.In(headingLine);
-  title = title.substr(0, title.find_last_not_of(" \r\n") + 1);
+  const std::string_view title = TrimmedRight(kBookTitle.In(headingLine), " \r\n");
   for (const Language* language : {&English(), &Spanish()})
     if (language->books[book - 1].title == title) return *language;
   return English();
