@@ -19,13 +19,7 @@ commandline::FindText textFinder(const CommandContext& context) {
     auto text = chooseText(context.installation, name.empty() ? context.textName : name, error);
     if (!text) return std::nullopt;
     std::string workDir = workDirectoryFor(text->name);
-    auto ready = [text = *text, workDir](std::string* problem) {
-      if (workDir.empty()) {
-        *problem = "no home directory: set HOME or XDG_DATA_HOME";
-        return false;
-      }
-      return prepareWorkDirectory(text, workDir, problem);
-    };
+    auto ready = [text = *text, workDir](std::string* problem) { return prepareWorkDirectory(text, workDir, problem); };
     return commandline::TextFiles{text->dataDir, workDir, ready};
   };
 }

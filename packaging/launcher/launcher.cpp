@@ -152,10 +152,6 @@ int run(const Request& request, const Installation& installation) {
     return installation.texts().empty() ? kFailed : kBadUsage;
   }
   std::string workDir = workDirectoryFor(text->name);
-  if (workDir.empty()) {
-    complain("no home directory: set HOME or XDG_DATA_HOME");
-    return kFailed;
-  }
   if (!prepareWorkDirectory(*text, workDir, &error)) {
     complain(error);
     return kFailed;

@@ -166,6 +166,10 @@ std::string workDirectoryFor(const std::string& textName) {
 }
 
 bool prepareWorkDirectory(const Text& text, const std::string& workDir, std::string* error) {
+  if (workDir.empty()) {
+    *error = "no home directory: set HOME or XDG_DATA_HOME";
+    return false;
+  }
   if (!makeDirectories(workDir, error)) return false;
   DIR* data = ::opendir(text.dataDir.c_str());
   if (data == nullptr) {

@@ -21,7 +21,7 @@ std::string workDirectoryFor(const std::string& textName);
 // copy is made where none is, where a link from an older install stands, or
 // where the installed file is newer than the copy and the copy is as it was
 // made. A copy the user changed is kept, and other files are left alone.
-// On failure, says why in *error.
+// On failure, says why in *error; workDir "" (no home to put it in) fails.
 bool prepareWorkDirectory(const Text& text, const std::string& workDir, std::string* error);
 
 }  // namespace launcher
