@@ -29,6 +29,12 @@ std::string wrapped(const std::string& lead, std::string_view text) {
   return out;
 }
 
+// A name in a column of its own, at least 8 wide, with 2 blanks after it at least.
+std::string nameColumn(std::string name) {
+  name.resize(std::max<std::size_t>(name.size() + 2, 8), ' ');
+  return name;
+}
+
 void printHelp() {
   std::string help = "Usage: selahword [--text NAME] [--edit FILE|--view FILE|--manual [N]|--list]\n";
   for (const auto& command : commands()) help += wrapped("       selahword [--text NAME] ", command.synopsis);
@@ -53,11 +59,8 @@ void printHelp() {
       "See selahword(1).\n";
   if (!commands().empty()) {
     help += "\nCommands:\n";
-    for (const auto& command : commands()) {
-      std::string name(command.name);
-      name.resize(std::max<std::size_t>(name.size() + 2, 8), ' ');
-      help += wrapped("  " + name, command.summary);
-    }
+    for (const auto& command : commands())
+      help += wrapped("  " + nameColumn(std::string(command.name)), command.summary);
   }
   std::fputs(help.c_str(), stdout);
 }
@@ -69,11 +72,9 @@ int listTexts(const Installation& installation) {
     return kFailed;
   }
   auto chosen = installation.defaultText();
-  for (const auto& text : texts) {
-    std::string name = text.name;
-    name.resize(std::max<std::size_t>(name.size() + 2, 8), ' ');
-    std::printf("%s%s%s\n", name.c_str(), text.title.c_str(), text.name == chosen->name ? " (default)" : "");
-  }
+  for (const auto& text : texts)
+    std::printf("%s%s%s\n", nameColumn(text.name).c_str(), text.title.c_str(),
+                text.name == chosen->name ? " (default)" : "");
   return 0;
 }
 
