@@ -1,7 +1,8 @@
 # Shared by the set-up scripts: install what is missing, configure and build.
 
 SELAH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-JOBS=$(nproc 2>/dev/null || echo 2)
+# JOBS set beforehand (as on a shared machine) is kept.
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # Installs the Debian packages that are not installed yet, without the ones
 # they only recommend. dpkg-query's status is "installed" only for a package
