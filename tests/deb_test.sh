@@ -37,20 +37,16 @@ check "the manual page is installed" [ -f "$root/usr/share/man/man1/selahword.1.
 for program in VERSCAN LECTERN KALAM SEE choose; do
   check "$program is installed, stripped" sh -c "file '$root/usr/libexec/selahword/$program' | grep -q ', stripped'"
 done
-check "the King James text is the 68 files and its title" \
-  [ "$(ls "$root/usr/share/selahword/kjv" | grep -c '\.TXT$')" -eq 68 -a -f "$root/usr/share/selahword/kjv/title" ]
+check "the King James text is the 68 files and its title" holds_a_text "$root/usr/share/selahword/kjv"
 
 export HOME="$scratch/home"
 unset XDG_DATA_HOME
 mkdir -p "$HOME"
 check "--list names the King James Version" sh -c "'$root/usr/bin/selahword' --list | grep -q '^kjv  *King James Version (default)'"
 
-keys='"Old" Enter "01,19" F2 "love" F1 Esc Esc'
 reference="$scratch/reference"
-mkdir -p "$reference"
-for f in "$build"/package/*.TXT; do ln -s "$f" "$reference/"; done
-(cd "$reference" && PC_KEYS=$keys "$build/package/VERSCAN" >/dev/null 2>&1)
-(cd "$scratch" && PC_KEYS=$keys "$root/usr/bin/selahword" >/dev/null 2>&1)
+search_love "$reference" "$build/package/VERSCAN" "$build/package"
+(cd "$scratch" && PC_KEYS=$love_search_keys "$root/usr/bin/selahword" >/dev/null 2>&1)
 result="$HOME/.local/share/selahword/kjv/LOVE-001.TXS"
 check "the installed launcher's search wrote its result file" [ -s "$result" ]
 check "the result file is the build's own, byte for byte" cmp -s "$reference/LOVE-001.TXS" "$result"

@@ -5,6 +5,12 @@
 #   in_tmux COMMAND     starts COMMAND in an 80x25 tmux window of the test's own
 #   pane, keys, text    the window's screen, keys sent by name, text sent as is
 #   shows TEXT [SECS]   waits (30 s) for TEXT on the screen, else prints it
+#   holds_a_text DIR    true when DIR holds a text's 68 files and its title
+#   search_love DIR VERSCAN BOOKS
+#                       the search for "love" in Genesis and the Psalms, run
+#                       headless by VERSCAN in DIR beside links to the book
+#                       files of BOOKS: DIR/LOVE-001.TXS is what a run of the
+#                       same search elsewhere must write ($love_search_keys)
 set -u
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/selah-test-XXXXXX") || exit 1
@@ -42,4 +48,15 @@ shows() {
   echo "--- screen while waiting for: $1"
   pane
   return 1
+}
+
+holds_a_text() {
+  [ "$(ls "$1" | grep -c '\.TXT$')" -eq 68 -a -f "$1/title" ]
+}
+
+love_search_keys='"Old" Enter "01,19" F2 "love" F1 Esc Esc'
+search_love() {
+  mkdir -p "$1"
+  for f in "$3"/*.TXT; do ln -s "$f" "$1/"; done
+  (cd "$1" && PC_KEYS=$love_search_keys "$2" >/dev/null 2>&1)
 }

@@ -16,8 +16,7 @@ notes="$build/package/NOTES-$$.TXT"
 echo "my notes" > "$notes"
 cmake --install "$build" --prefix "$prefix" >/dev/null || { rm -f "$notes"; echo "FAILED: cmake --install"; exit 1; }
 rm -f "$notes"
-check "the installed text is the bookmaker's 68 files and its title" \
-  [ "$(ls "$prefix/share/selahword/kjv" | grep -c '\.TXT$')" -eq 68 -a -f "$prefix/share/selahword/kjv/title" ]
+check "the installed text is the bookmaker's 68 files and its title" holds_a_text "$prefix/share/selahword/kjv"
 check "a user's file in the package directory is not installed" [ ! -e "$prefix/share/selahword/kjv/NOTES-$$.TXT" ]
 check "the copyright file is installed" [ -f "$prefix/share/doc/selahword/copyright" ]
 check "the launcher is installed" [ -x "$prefix/bin/selahword" ]
@@ -33,9 +32,7 @@ unset XDG_DATA_HOME
 
 # The same search headless first: its result file is what the terminal run must write.
 reference="$scratch/reference"
-mkdir -p "$reference"
-for f in "$build"/package/*.TXT; do ln -s "$f" "$reference/"; done
-(cd "$reference" && PC_KEYS='"Old" Enter "01,19" F2 "love" F1 Esc Esc' "$prefix/libexec/selahword/VERSCAN" >/dev/null 2>&1)
+search_love "$reference" "$prefix/libexec/selahword/VERSCAN" "$build/package"
 check "the headless search wrote LOVE-001.TXS" [ -s "$reference/LOVE-001.TXS" ]
 
 printer="$scratch/printer"
