@@ -41,6 +41,12 @@ class ManualPrint : public ::testing::Test {
   void TearDown() override { ::unsetenv("LPT1"); }
   std::string printerFile() const { return dir_.file("printer"); }
   std::string printed() const { return dir_.read("printer"); }
+  // LPT1 becomes a printer command: a shell script of these lines.
+  void usePrinterCommand(const std::string& shellLines) const {
+    dir_.write("printer.sh", "#!/bin/sh\n" + shellLines + "\n");
+    ::chmod(dir_.file("printer.sh").c_str(), 0755);
+    ::setenv("LPT1", ("|" + dir_.file("printer.sh")).c_str(), 1);
+  }
 
   pc::testing::CurrentScratchDirectory dir_;
 };
@@ -95,9 +101,7 @@ TEST_F(ManualPrint, PlainTextHasNoCodesAndItsLinesInAscii) {
   EXPECT_EQ(run.snapshots().at(0).text(25, 1, 4), " L: ");
 
   // Plain text is the answer Enter gives when the printer is a command.
-  dir_.write("printer.sh", "#!/bin/sh\nexec cat > " + dir_.file("piped") + "\n");
-  ::chmod(dir_.file("printer.sh").c_str(), 0755);
-  ::setenv("LPT1", ("|" + dir_.file("printer.sh")).c_str(), 1);
+  usePrinterCommand("exec cat > " + dir_.file("piped"));
   ServicesRun piped(source, "\"p\" snap Enter \"w\" Enter Enter \"q\"");
   piped.run();
   EXPECT_EQ(piped.snapshots().at(0).text(25, 1, 74),
@@ -239,13 +243,11 @@ TEST_F(ManualPrint, APrinterThatFailsOrKeepsWaitingIsToldAtTheEnd) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.printer);
-    std::string lpt1 = c.printer;
-    if (lpt1.starts_with("|")) {
-      dir_.write("printer.sh", "#!/bin/sh\n" + lpt1.substr(1) + "\n");
-      ::chmod(dir_.file("printer.sh").c_str(), 0755);
-      lpt1 = "|" + dir_.file("printer.sh");
+    if (c.printer.starts_with("|")) {
+      usePrinterCommand(c.printer.substr(1));
+    } else {
+      ::setenv("LPT1", c.printer.c_str(), 1);
     }
-    ::setenv("LPT1", lpt1.c_str(), 1);
     ServicesRun run(NumberedLines(100, kHeader), std::string("\"p\" \"e\" \"w\" Enter Enter Enter ") + c.keys + " snap \"q\"");
     EXPECT_FALSE(run.run());
     auto snaps = run.snapshots();
