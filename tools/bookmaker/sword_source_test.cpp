@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "package_files.h"
+#include "pc/testing/files.h"
 #include "testing/input_error.h"
 #include "testing/sample_text.h"
 
@@ -62,8 +63,8 @@ TEST(SwordSource, ModuleSettingsFromItsConf) {
 // entry of that name that is no file is not taken for it.
 TEST(SwordSource, FindsTheModuleConf) {
   namespace fs = std::filesystem;
-  std::string root = (fs::temp_directory_path() / "sword_XXXXXX").string();
-  ASSERT_NE(::mkdtemp(root.data()), nullptr);
+  const pc::testing::ScratchDirectory scratch;
+  const std::string& root = scratch.path();
   fs::create_directories(fs::path(root) / "mods.d" / "folder.conf");
   std::ofstream(fs::path(root) / "mods.d" / "SpaTest.conf") << "[SpaTest]\nLang=es\n";
   const char* oldPath = std::getenv("SWORD_PATH");
@@ -77,7 +78,6 @@ TEST(SwordSource, FindsTheModuleConf) {
   } else {
     ::unsetenv("SWORD_PATH");
   }
-  fs::remove_all(root);
 }
 
 // The sample text in the King James versification as a Spanish module: the
