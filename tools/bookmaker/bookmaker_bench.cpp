@@ -12,6 +12,7 @@
 #include "package_writer.h"
 #include "pc/testing/files.h"
 #include "sword_source.h"
+#include "testing/sample_text.h"
 
 namespace bookmaker {
 namespace {
@@ -25,8 +26,6 @@ const std::string& KjvText() {
 #endif
   return kText;
 }
-
-const SwordModule kWebModule = SwordModuleFromConf("engWEB2015eb", "Versification=NRSVA\nLang=en\n");
 
 const std::string& WebText() {
 #ifdef SELAH_WEB_TEXT
@@ -59,7 +58,8 @@ BENCHMARK(BM_ConversionInMemory)->Unit(benchmark::kMillisecond);
 
 void BM_WebConversionInMemory(benchmark::State& state) {
   if (!HaveText(state, WebText())) return;
-  for (auto _ : state) benchmark::DoNotOptimize(MakePackageFiles(ReadSwordText(WebText(), kWebModule)));
+  const SwordModule module = testing::WebModule();
+  for (auto _ : state) benchmark::DoNotOptimize(MakePackageFiles(ReadSwordText(WebText(), module)));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * WebText().size()));
 }
 BENCHMARK(BM_WebConversionInMemory)->Unit(benchmark::kMillisecond);
