@@ -1,4 +1,5 @@
-# Shared by the set-up scripts: install what is missing, configure and build.
+# Shared by the set-up scripts: install what is missing, configure and build,
+# run a fuzz target.
 
 SELAH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # JOBS set beforehand (as on a shared machine) is kept.
@@ -38,4 +39,13 @@ build() {
   shift
   cmake -S "$SELAH_ROOT" -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j"$JOBS"
+}
+
+# run_fuzz_target TARGET SECONDS CORPUS...: a libFuzzer target run for the
+# time on the corpora (new inputs go into the first), with the limits CI
+# gives every target.
+run_fuzz_target() {
+  local target=$1 seconds=$2
+  shift 2
+  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "$@"
 }
