@@ -82,7 +82,7 @@ void SendToFile(Viewer& viewer, std::string& fileName) {
   auto writeError = [&] {
     out.close();
     if (target.temporary.empty()) return viewer.pressEscMessage("File write error");
-    pc::dos::remove(target.temporary);
+    target.discard();
     viewer.pressEscMessage("File write error; the file is as it was");
   };
   for (int i = 0; i < 2; ++i) {
