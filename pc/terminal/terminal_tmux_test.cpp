@@ -48,6 +48,21 @@ class TerminalInTmux : public ::testing::TestWithParam<std::string> {
     t.press("Enter");
   }
 
+  // The program was just stopped: the shell has its terminal back, and fg
+  // brings the program back on its own screen (showing label) until Enter
+  // ends it.
+  void expectStoppedAndBackWithFg(TmuxSession& t, const std::string& label) {
+    ASSERT_TRUE(t.waitFor("Stopped")) << t.screen();
+    EXPECT_TRUE(t.shellTerminalIsSane(dir_.file("stty")));
+    t.type("fg");
+    t.press("Enter");
+    ASSERT_TRUE(t.waitFor(label)) << t.screen();
+    EXPECT_TRUE(t.alternateScreen());
+    t.press("Enter");
+    ASSERT_TRUE(t.waitFor("$ "));
+    expectSaneTerminal(t);
+  }
+
   ScratchDirectory dir_;
 };
 
@@ -227,15 +242,7 @@ TEST_P(TerminalInTmux, CtrlZSuspendsAndFgRedraws) {
   start(t, kPrograms + "/args_child SUSPENDED");
   ASSERT_TRUE(t.waitFor("[SUSPENDED]"));
   t.press("C-z");
-  ASSERT_TRUE(t.waitFor("Stopped")) << t.screen();
-  EXPECT_TRUE(t.shellTerminalIsSane(dir_.file("stty")));
-  t.type("fg");
-  t.press("Enter");
-  ASSERT_TRUE(t.waitFor("[SUSPENDED]")) << t.screen();
-  EXPECT_TRUE(t.alternateScreen());
-  t.press("Enter");
-  ASSERT_TRUE(t.waitFor("$ "));
-  expectSaneTerminal(t);
+  expectStoppedAndBackWithFg(t, "[SUSPENDED]");
 }
 
 TEST_P(TerminalInTmux, MouseReportsPutThePointerUntilTheProgramEnds) {
@@ -269,15 +276,7 @@ TEST_P(TerminalInTmux, StopAndContinueGiveTheTerminalBackAndRepaint) {
   int pid = t.foregroundProcess();
   ASSERT_GT(pid, 0);
   kill(pid, SIGTSTP);
-  ASSERT_TRUE(t.waitFor("Stopped")) << t.screen();
-  EXPECT_TRUE(t.shellTerminalIsSane(dir_.file("stty")));
-  t.type("fg");
-  t.press("Enter");
-  ASSERT_TRUE(t.waitFor("[STOPPABLE]")) << t.screen();
-  EXPECT_TRUE(t.alternateScreen());
-  t.press("Enter");
-  ASSERT_TRUE(t.waitFor("$ "));
-  expectSaneTerminal(t);
+  expectStoppedAndBackWithFg(t, "[STOPPABLE]");
 }
 
 TEST_P(TerminalInTmux, ClosedTerminalEndsTheProgram) {
