@@ -242,9 +242,7 @@ bool isDirectory(std::string_view dosName) {
 
 EntryKind entryKind(std::string_view dosName) {
   struct stat st {};
-  if (::stat(hostPath(dosName).c_str(), &st) != 0) {
-    return errno == ELOOP ? EntryKind::kOther : EntryKind::kMissing;
-  }
+  if (!statHost(dosName, st)) return errno == ELOOP ? EntryKind::kOther : EntryKind::kMissing;
   if (S_ISREG(st.st_mode)) return EntryKind::kFile;
   return S_ISDIR(st.st_mode) ? EntryKind::kDirectory : EntryKind::kOther;
 }
