@@ -159,10 +159,11 @@ bool Printer::close() {
   fd_ = -1;
   waitStartMs_ = -1;
   while (child_ > 0) {
-    pid_t done = waitpid(child_, &status_, WNOHANG);
+    int status = 0;
+    pid_t done = waitpid(child_, &status, WNOHANG);
     if (done == child_ || (done < 0 && errno != EINTR)) {
       child_ = -1;
-      ok = ok && done > 0 && WIFEXITED(status_) && WEXITSTATUS(status_) == 0;
+      ok = ok && done > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     } else if (!waitRound(0)) {
       ok = false;
     }
@@ -230,10 +231,10 @@ void Printer::endCommand() {
   if (child_ <= 0) return;
   kill(child_, SIGTERM);
   long long deadline = nowMs() + kEndGraceMs;
-  while (waitpid(child_, &status_, WNOHANG) == 0) {
+  while (waitpid(child_, nullptr, WNOHANG) == 0) {
     if (nowMs() >= deadline) {
       kill(child_, SIGKILL);
-      while (waitpid(child_, &status_, 0) < 0 && errno == EINTR) {
+      while (waitpid(child_, nullptr, 0) < 0 && errno == EINTR) {
       }
       break;
     }

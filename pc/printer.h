@@ -67,7 +67,6 @@ class Printer {
   int fd_ = -1;
   int errorFd_ = -1;
   int child_ = -1;
-  int status_ = 0;
   bool failed_ = false;
   bool stopped_ = false;
   bool errorLineComplete_ = false;
