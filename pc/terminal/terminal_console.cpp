@@ -9,6 +9,7 @@
 #include "../keyboard.h"
 #include "../machine.h"
 #include "../mouse.h"
+#include "../named_keys.h"
 #include "../state.h"
 #include "../video.h"
 #include "key_decoder.h"
@@ -21,7 +22,7 @@
 namespace pc::detail {
 namespace {
 
-constexpr Key kCtrlZ = {26, 0x2C};
+constexpr Key kCtrlZ = {26, letterScan('z')};
 
 // The BIOS clock ticks 18.2 times a second; a waiting program looks again
 // at least that often, so loops that watch the clock keep working.
