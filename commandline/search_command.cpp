@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "book_search.h"
 #include "book_selection.h"
@@ -53,19 +54,19 @@ std::optional<SearchOptions> ReadOptions(std::vector<std::string> arguments, std
     } else if (word.size() > 1 && word.front() == '-') {
       *error = "unknown option: " + word;
       return std::nullopt;
-    } else if (word.size() > verscan::SearchWord::kWidth) {
-      *error = "a search word has at most " + std::to_string(verscan::SearchWord::kWidth) + " letters: " + word;
-      return std::nullopt;
-    } else if (word.find_first_not_of(' ') == std::string::npos) {
-      *error = "a search word is empty";
-      return std::nullopt;
     } else {
-      // Typed in UTF-8; the fields hold PC characters.
-      options.words.push_back(pc::utf8ToScreenText(word));
-      if (options.words.back().size() > verscan::SearchWord::kWidth) {
+      // Typed in UTF-8; the fields hold PC characters, so the letters are
+      // counted there (an accented letter is two bytes in UTF-8).
+      std::string letters = pc::utf8ToScreenText(word);
+      if (letters.size() > verscan::SearchWord::kWidth) {
         *error = "a search word has at most " + std::to_string(verscan::SearchWord::kWidth) + " letters: " + word;
         return std::nullopt;
       }
+      if (letters.find_first_not_of(' ') == std::string::npos) {
+        *error = "a search word is empty";
+        return std::nullopt;
+      }
+      options.words.push_back(std::move(letters));
     }
   }
   if (options.words.empty() || options.words.size() > kMostWords) {

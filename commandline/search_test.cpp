@@ -110,6 +110,14 @@ TEST_F(SearchSmallText, BadInputIsExitStatusTwo) {
   EXPECT_EQ(run.err, "selahword: cannot read " + books_.path() + "/03-LEVI.TXT\n");
 }
 
+// Letters are counted as the search field holds them: twenty with an
+// accented one among them (21 bytes in UTF-8) is a word, not too long.
+TEST_F(SearchSmallText, AWordOfTwentyLettersWithAnAccentIsSearched) {
+  const Outcome run = In({"--in", "01", "abcdefghijklmnopqrs\xC3\xB1"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+}
+
 TEST_F(SearchSmallText, ResultFileOnlyWhenSomethingWasFound) {
   Outcome run = In({"--file", "--in", "01", "kingdom"});
   EXPECT_EQ(run.status, 1);
